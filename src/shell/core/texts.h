@@ -1,0 +1,25 @@
+#pragma once
+// The bilingual text table: text k is a Russian/English pair, chosen by the language flag.
+#include <QString>
+
+namespace marv {
+
+enum class Language : unsigned char { Russian = 0, English = 1 };
+
+// Number of text pairs (0 .. TextCount-1) and strings (2 per text) of the table.
+inline constexpr int TextCount = 381;
+inline constexpr int StringCount = 2 * TextCount;
+
+void SetLanguage(Language language);
+Language CurrentLanguage();
+
+// String number n (1-based; odd numbers Russian, even English); empty when the table has none.
+QString LoadString(int n);
+
+// Text k in the current language: string 2k+1 (Russian) or 2k+2 (English); empty outside the table.
+QString LoadText(int k);
+
+// Text k in a given language, for callers that must not depend on the global flag.
+QString LoadText(int k, Language language);
+
+} // namespace marv
