@@ -1,0 +1,243 @@
+#include "series_store.h"
+
+#include "shell/core/texts.h"
+#include "shell/core/ui_services.h"
+
+#include <cassert>
+#include <cmath>
+#include <stdexcept>
+
+namespace marv {
+namespace {
+
+constexpr int TextLengthOutOfRange = 308;
+constexpr int TextConstantSeries = 309;
+
+} // namespace
+
+TValueVector::TValueVector(int count) : v_(static_cast<std::size_t>(count > 0 ? count : 0), 0.0) {}
+
+double& TValueVector::operator()(int i) {
+    assert(i >= 1 && i <= Count());
+    return v_[static_cast<std::size_t>(i - 1)];
+}
+
+double TValueVector::operator()(int i) const {
+    assert(i >= 1 && i <= Count());
+    return v_[static_cast<std::size_t>(i - 1)];
+}
+
+void TValueVector::Allocate(int count) {
+    v_.assign(static_cast<std::size_t>(count > 0 ? count : 0), 0.0);
+}
+
+void TValueVector::Free() {
+    std::vector<double>().swap(v_);
+}
+
+void AllocateVector(TValueVector& v, int count) {
+    v.Allocate(count);
+}
+void FreeVector(TValueVector& v) {
+    v.Free();
+}
+void CopyVector(TValueVector& destination, const TValueVector& source) {
+    destination = source;
+}
+
+double VectorMinimum(const TValueVector& v) {
+    double m = VectorMinStart;
+    for (double x : v)
+        if (x < m) m = x;
+    return m;
+}
+
+double VectorMaximum(const TValueVector& v) {
+    double m = VectorMaxStart;
+    for (double x : v)
+        if (x > m) m = x;
+    return m;
+}
+
+void TColumnMatrix::Allocate(int m, int n) {
+    m_ = m > 0 ? m : 0;
+    n_ = n > 0 ? n : 0;
+    cols_.assign(static_cast<std::size_t>(n_), TValueVector(m_));
+}
+
+void TColumnMatrix::Free() {
+    std::vector<TValueVector>().swap(cols_);
+    m_ = n_ = 0;
+}
+
+TValueVector& TColumnMatrix::Column(int j) {
+    assert(j >= 1 && j <= n_);
+    return cols_[static_cast<std::size_t>(j - 1)];
+}
+
+const TValueVector& TColumnMatrix::Column(int j) const {
+    assert(j >= 1 && j <= n_);
+    return cols_[static_cast<std::size_t>(j - 1)];
+}
+
+void TTriangleMatrix::Allocate(int n) {
+    n_ = n > 0 ? n : 0;
+    rows_.clear();
+    rows_.reserve(static_cast<std::size_t>(n_));
+    for (int i = 1; i <= n_; ++i)
+        rows_.emplace_back(i);
+}
+
+void TTriangleMatrix::Free() {
+    std::vector<TValueVector>().swap(rows_);
+    n_ = 0;
+}
+
+double& TTriangleMatrix::operator()(int i, int j) {
+    return i >= j ? Row(i)(j) : Row(j)(i);
+}
+double TTriangleMatrix::operator()(int i, int j) const {
+    return i >= j ? Row(i)(j) : Row(j)(i);
+}
+
+TValueVector& TTriangleMatrix::Row(int i) {
+    assert(i >= 1 && i <= n_);
+    return rows_[static_cast<std::size_t>(i - 1)];
+}
+
+const TValueVector& TTriangleMatrix::Row(int i) const {
+    assert(i >= 1 && i <= n_);
+    return rows_[static_cast<std::size_t>(i - 1)];
+}
+
+void TVectorList::FillWithVectors(int m, int n) {
+    items_.assign(static_cast<std::size_t>(n > 0 ? n : 0), TValueVector(m));
+}
+
+void TVectorList::Free() {
+    std::vector<TValueVector>().swap(items_);
+}
+
+TValueVector& TVectorList::operator()(int k) {
+    assert(k >= 1 && k <= Count());
+    return items_[static_cast<std::size_t>(k - 1)];
+}
+
+const TValueVector& TVectorList::operator()(int k) const {
+    assert(k >= 1 && k <= Count());
+    return items_[static_cast<std::size_t>(k - 1)];
+}
+
+double TTempData::Pop() {
+    if (values_.empty()) throw std::logic_error("Pop from an empty value stack");
+    const double v = values_.back();
+    values_.pop_back();
+    return v;
+}
+
+void TInputData::Clear() {
+    Comments.clear();
+    Values.Free();
+    Continuation.Free();
+    MinValue = StoreEmptyMin;
+    MaxValue = StoreEmptyMax;
+    Title.clear();
+    Transformed = false;
+}
+
+void TInputData::Assign(const TInputData& source) {
+    if (&source == this) {
+        Transformed = false;
+        return;
+    }
+    Clear();
+    MinValue = source.MinValue;
+    MaxValue = source.MaxValue;
+    FilePath = source.FilePath;
+    Title = source.Title;
+    Comments = source.Comments;
+    Values = source.Values;
+    Continuation = source.Continuation;
+    Transformed = false;
+}
+
+namespace {
+
+// Every step-th element of v from first on, up to last.
+TValueVector Sample(const TValueVector& v, int first, int last, int step) {
+    std::vector<double> out;
+    if (last >= first) {
+        out.reserve(static_cast<std::size_t>((last - first) / step + 1));
+        for (int k = first; k <= last; k += step)
+            out.push_back(v(k));
+    }
+    return TValueVector(std::move(out));
+}
+
+} // namespace
+
+void TInputData::Cut(int first, int last, int step) {
+    if (step < 1 || first < 1 || last > Length() || first + 2 * step > last)
+        throw std::invalid_argument("Cut: indices out of range");
+    Values = Sample(Values, first, last, step);
+    MinValue = MaxValue = Values(1);
+    for (double x : Values) {
+        if (x < MinValue) MinValue = x;
+        if (x > MaxValue) MaxValue = x;
+    }
+    Continuation = Sample(Continuation, first, Continuation.Count(), step);
+    Transformed = true;
+}
+
+void TInputData::Linear(double a, double b) {
+    for (double& x : Values)
+        x = a * x + b;
+    for (double& x : Continuation)
+        x = a * x + b;
+    const double lo = a * MinValue + b;
+    const double hi = a * MaxValue + b;
+    MinValue = std::min(lo, hi);
+    MaxValue = std::max(lo, hi);
+    Transformed = true;
+}
+
+void TInputData::Transform(int first, int last, int step, double a, double b) {
+    if (!(first == 1 && step == 1 && last == Length())) Cut(first, last, step);
+    if (!(a == 1.0 && b == 0.0)) Linear(a, b);
+}
+
+QString SeriesLengthMessage() {
+    return LoadText(TextLengthOutOfRange) +
+           QStringLiteral(" [%1..%2]").arg(MinSeriesLength).arg(MaxSeriesLength);
+}
+
+bool TInputData::TakeCollected(TTempData& stack) {
+    const int n = stack.Count();
+    if (n < MinSeriesLength || n > MaxSeriesLength) {
+        ShowError(SeriesLengthMessage());
+        return false;
+    }
+    Values.Allocate(n);
+    for (int k = n; k >= 1; --k) {
+        const double x = stack.Pop();
+        Values(k) = x;
+        if (x > MaxValue) MaxValue = x;
+        if (x < MinValue) MinValue = x;
+    }
+    if (MaxValue > MinValue) {
+        Continuation = Values;
+        return true;
+    }
+    ShowError(LoadText(TextConstantSeries));
+    return false;
+}
+
+int TInputData::DisplayDigits() const {
+    const double r = std::fabs(MaxValue - MinValue);
+    if (r == 0.0 || !std::isfinite(r)) return 1;
+    int d = 1 - static_cast<int>(std::trunc(std::log(r) / std::log(10.0)));
+    if (d < 1) d = 0;
+    return d + 1;
+}
+
+} // namespace marv

@@ -1,0 +1,181 @@
+#pragma once
+// The series under analysis and the numeric stores every stage keeps its numbers in.
+//
+// Vectors are 1-based: v(1) is the first element. All new storage is zero-filled.
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+namespace marv {
+
+// Bounds of a loaded series.
+inline constexpr int MinSeriesLength = 3;
+inline constexpr int MaxSeriesLength = 8125;
+
+// The store's extremes when it holds nothing.
+inline constexpr double StoreEmptyMin = 1.0E38;
+inline constexpr double StoreEmptyMax = -1.0E38;
+// The starting values of the vector minimum and maximum (what an empty vector yields).
+inline constexpr double VectorMinStart = 1.0E30;
+inline constexpr double VectorMaxStart = -1.0E30;
+
+// A block of doubles numbered from 1.
+class TValueVector {
+public:
+    TValueVector() = default;
+    // count zeros.
+    explicit TValueVector(int count);
+    TValueVector(std::vector<double> values) : v_(std::move(values)) {}
+    TValueVector(std::initializer_list<double> values) : v_(values) {}
+
+    // Element i, 1 <= i <= Count() (checked in debug builds).
+    double& operator()(int i);
+    double operator()(int i) const;
+
+    int Count() const { return static_cast<int>(v_.size()); }
+    bool IsEmpty() const { return v_.empty(); }
+
+    // Replaces the contents by count zeros.
+    void Allocate(int count);
+    // Releases the storage; the vector becomes empty.
+    void Free();
+
+    double* data() { return v_.data(); }
+    const double* data() const { return v_.data(); }
+    std::span<double> span() { return v_; }
+    std::span<const double> span() const { return v_; }
+    const std::vector<double>& StdVector() const { return v_; }
+    operator const std::vector<double>&() const { return v_; }
+
+    auto begin() { return v_.begin(); }
+    auto end() { return v_.end(); }
+    auto begin() const { return v_.begin(); }
+    auto end() const { return v_.end(); }
+
+    friend bool operator==(const TValueVector&, const TValueVector&) = default;
+
+private:
+    std::vector<double> v_;
+};
+
+// The plain vector operations.
+void AllocateVector(TValueVector& v, int count); // count zeros
+void FreeVector(TValueVector& v);
+void CopyVector(TValueVector& destination, const TValueVector& source);
+// Smallest element, starting from 1.0E30 (so an empty vector yields 1.0E30).
+double VectorMinimum(const TValueVector& v);
+// Largest element, starting from -1.0E30 (so an empty vector yields -1.0E30).
+double VectorMaximum(const TValueVector& v);
+
+// n blocks ("columns") of m doubles each; element (i, j) is place i of block j, both 1-based.
+class TColumnMatrix {
+public:
+    void Allocate(int m, int n);
+    void Free();
+    int M() const { return m_; }
+    int N() const { return n_; }
+    bool IsEmpty() const { return cols_.empty(); }
+    TValueVector& Column(int j);
+    const TValueVector& Column(int j) const;
+    double& operator()(int i, int j) { return Column(j)(i); }
+    double operator()(int i, int j) const { return Column(j)(i); }
+
+private:
+    int m_ = 0;
+    int n_ = 0;
+    std::vector<TValueVector> cols_;
+};
+
+// A symmetric n x n matrix kept as its lower triangle: block i holds i doubles.
+class TTriangleMatrix {
+public:
+    void Allocate(int n);
+    void Free();
+    int N() const { return n_; }
+    bool IsEmpty() const { return rows_.empty(); }
+    // Element (i, j) of the symmetric matrix; (i, j) and (j, i) name the same place.
+    double& operator()(int i, int j);
+    double operator()(int i, int j) const;
+    TValueVector& Row(int i);
+    const TValueVector& Row(int i) const;
+
+private:
+    int n_ = 0;
+    std::vector<TValueVector> rows_;
+};
+
+// An ordered list of owned vectors, numbered from 1.
+class TVectorList {
+public:
+    // Replaces the contents by n vectors of m zeros.
+    void FillWithVectors(int m, int n);
+    // Releases every vector and empties the list.
+    void Free();
+    int Count() const { return static_cast<int>(items_.size()); }
+    bool IsEmpty() const { return items_.empty(); }
+    TValueVector& operator()(int k);
+    const TValueVector& operator()(int k) const;
+    void Append(TValueVector v) { items_.push_back(std::move(v)); }
+
+private:
+    std::vector<TValueVector> items_;
+};
+
+// The stack of values collected while a data file is read.
+class TTempData {
+public:
+    void Push(double value) { values_.push_back(value); }
+    // Takes the top value; the stack must not be empty.
+    double Pop();
+    int Count() const { return static_cast<int>(values_.size()); }
+
+private:
+    std::vector<double> values_;
+};
+
+// One series store: the series, where it came from, and whether it was transformed.
+class TInputData {
+public:
+    double MinValue = StoreEmptyMin;
+    double MaxValue = StoreEmptyMax;
+    QString FilePath;
+    QString Title;
+    QStringList Comments;
+    TValueVector Values;
+    // The same sampling as Values, running to the end of the loaded data.
+    TValueVector Continuation;
+    bool Transformed = false;
+
+    int Length() const { return Values.Count(); }
+
+    // Empties everything but FilePath.
+    void Clear();
+    // Deep copy of the source; Transformed ends false.
+    void Assign(const TInputData& source);
+
+    // Keeps every step-th value from first to last (1-based); Continuation keeps its points
+    // beyond last. Requires 1 <= first, first + 2*step <= last <= Length(), step >= 1;
+    // throws std::invalid_argument otherwise.
+    void Cut(int first, int last, int step);
+    // x -> a*x + b for Values, Continuation and both extremes.
+    void Linear(double a, double b);
+    // Cut unless neutral, then Linear unless neutral; all neutral changes nothing.
+    void Transform(int first, int last, int step, double a, double b);
+
+    // Moves the collected values into Values in file order and checks the length and that the
+    // series is not constant. On a failed check shows the error message and returns false
+    // (the caller clears the store). Call on a cleared store.
+    bool TakeCollected(TTempData& stack);
+
+    // Digits after the point for MinValue and MaxValue in report lines.
+    int DisplayDigits() const;
+};
+
+// The text shown when a series length is outside 3..8125 (text 308 with the bounds).
+QString SeriesLengthMessage();
+
+} // namespace marv
