@@ -25,3 +25,12 @@ TEST(CodePage, RecognisesNonAsciiUtf8) {
     EXPECT_FALSE(IsNonAsciiUtf8("plain ascii"));
     EXPECT_FALSE(IsNonAsciiUtf8(EncodeCodePage(QStringLiteral("Ряд"), CodePage::Ansi1251)));
 }
+
+#include "shell/core/file_dialogs.h"
+
+TEST(FileDialogs, FiltersBecomeQtFilters) {
+    EXPECT_EQ(ToQtFilter(QStringLiteral("Data files  -  (*.dat)|*.dat|All files -  (*.*)|*.*")),
+              QStringLiteral("Data files (*.dat);;All files (*)"));
+    EXPECT_EQ(ToQtFilter(QStringLiteral("Bitmaps  -  (*.bmp) |*.bmp")), QStringLiteral("Bitmaps (*.bmp)"));
+    EXPECT_EQ(ToQtFilter(QStringLiteral("Texts|*.txt;*.prt")), QStringLiteral("Texts (*.txt *.prt)"));
+}
