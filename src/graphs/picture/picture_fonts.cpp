@@ -1,0 +1,134 @@
+// Colours, fonts and screen measurement shared by the recorder and the replay.
+#include "graphs/picture/my_metafile.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <optional>
+#include <cmath>
+
+namespace marv {
+
+QColor ColorFromRef(TColorRef ref)
+{
+    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+}
+
+TColorRef RefFromColor(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return TColorRef(rgb.red()) | (TColorRef(rgb.green()) << 8) | (TColorRef(rgb.blue()) << 16);
+}
+
+int ScreenPpi()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const int ppi = int(std::lround(screen->logicalDotsPerInchY()));
+            if (ppi > 0)
+                return ppi;
+        }
+    }
+    return 96;
+}
+
+QString FontFamilyOf(const TFontRec& rec)
+{
+    if (rec.Name.isEmpty() || rec.Name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return rec.Name;
+}
+
+namespace {
+
+void ApplyStyle(QFont& font, const TFontRec& rec)
+{
+    font.setBold((rec.Style & FontBold) != 0);
+    font.setItalic((rec.Style & FontItalic) != 0);
+    font.setUnderline((rec.Style & FontUnderline) != 0);
+    font.setStrikeOut((rec.Style & FontStrikeOut) != 0);
+}
+
+int PointsOf(const TFontRec& rec) { return rec.Size > 0 ? rec.Size : 10; }
+
+} // namespace
+
+QFont FontFromRec(const TFontRec& rec)
+{
+    QFont font(FontFamilyOf(rec));
+    font.setPointSize(PointsOf(rec));
+    ApplyStyle(font, rec);
+    return font;
+}
+
+TFontRec RecFromFont(const QFont& font, TColorRef color)
+{
+    TFontRec rec;
+    rec.Name = font.family().left(31);
+    rec.Color = color;
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / ScreenPpi();
+    rec.Size = std::int16_t(std::clamp<long>(std::lround(points), 1, 32767));
+    rec.Style = std::uint8_t((font.bold() ? FontBold : 0) | (font.italic() ? FontItalic : 0) |
+                             (font.underline() ? FontUnderline : 0) | (font.strikeOut() ? FontStrikeOut : 0));
+    return rec;
+}
+
+int FontPixelHeight(const TFontRec& rec)
+{
+    // Points to pixels rounded to the nearest pixel, as the screen's font mapper does.
+    return std::max(1, int((PointsOf(rec) * ScreenPpi() + 36) / 72));
+}
+
+QFont PictureFontFromRec(const TFontRec& rec)
+{
+    QFont font(FontFamilyOf(rec));
+    font.setPixelSize(FontPixelHeight(rec));
+    ApplyStyle(font, rec);
+    return font;
+}
+
+namespace {
+
+// Graph layouts measure many short texts in a handful of fonts: keep the metrics of the
+// last font measured.
+const QFontMetrics& MetricsOf(const TFontRec& rec)
+{
+    thread_local TFontRec lastRec;
+    thread_local int lastPpi = 0;
+    thread_local std::optional<QFontMetrics> metrics;
+    const int ppi = ScreenPpi();
+    if (!metrics || lastPpi != ppi || lastRec.Name != rec.Name || lastRec.Size != rec.Size ||
+        lastRec.Style != rec.Style) {
+        metrics.emplace(PictureFontFromRec(rec));
+        lastRec = rec;
+        lastPpi = ppi;
+    }
+    return *metrics;
+}
+
+} // namespace
+
+int TextHeightOf(const TFontRec& rec, const QString& /*text*/) { return MetricsOf(rec).height(); }
+
+int TextWidthOf(const TFontRec& rec, const QString& text) { return MetricsOf(rec).horizontalAdvance(text); }
+
+std::vector<int> CharAdvancesOf(const TFontRec& rec, const QString& text)
+{
+    const QFontMetrics& fm = MetricsOf(rec);
+    std::vector<int> advances;
+    advances.reserve(std::size_t(text.size()));
+    for (const QChar ch : text)
+        advances.push_back(fm.horizontalAdvance(ch));
+    return advances;
+}
+
+TMetafilePict MetafilePictFor(int width, int height, int ppi)
+{
+    const int perPixel = ppi > 0 ? 2540 / ppi : 0;
+    return TMetafilePict{8, perPixel * width, perPixel * height};
+}
+
+} // namespace marv
