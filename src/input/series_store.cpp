@@ -1,5 +1,6 @@
 #include "series_store.h"
 
+#include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 #include "shell/core/ui_services.h"
 
@@ -8,13 +9,6 @@
 #include <stdexcept>
 
 namespace marv {
-namespace {
-
-constexpr int TextLengthOutOfRange = 308;
-constexpr int TextConstantSeries = 309;
-
-} // namespace
-
 TValueVector::TValueVector(int count) : v_(static_cast<std::size_t>(count > 0 ? count : 0), 0.0) {}
 
 double& TValueVector::operator()(int i) {
@@ -207,7 +201,7 @@ void TInputData::Transform(int first, int last, int step, double a, double b) {
 }
 
 QString SeriesLengthMessage() {
-    return LoadText(TextLengthOutOfRange) +
+    return LoadText(txt::LengthOutOfRange) +
            QStringLiteral(" [%1..%2]").arg(MinSeriesLength).arg(MaxSeriesLength);
 }
 
@@ -228,7 +222,7 @@ bool TInputData::TakeCollected(TTempData& stack) {
         Continuation = Values;
         return true;
     }
-    ShowError(LoadText(TextConstantSeries));
+    ShowError(LoadText(txt::SeriesIsConstant));
     return false;
 }
 
