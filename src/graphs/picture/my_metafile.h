@@ -6,6 +6,7 @@
 // for). Fonts are measured with the screen's metrics whatever device the picture is replayed
 // on; every text carries the advance widths measured at recording time, so a scaled replay
 // keeps the text in exactly the space the layout gave it.
+#include "shell/core/font_convert.h" // TColorRef, FontFromRec, ColorRefToQColor
 #include "shell/core/font_rec.h"
 
 #include <QByteArray>
@@ -27,12 +28,6 @@ class QMimeData;
 
 namespace marv {
 
-// A colour as 0x00BBGGRR: low byte red, then green, then blue.
-using TColorRef = std::uint32_t;
-
-QColor ColorFromRef(TColorRef ref);
-TColorRef RefFromColor(const QColor& color);
-
 // Pen styles, numbered as in the options records.
 enum TPenStyle : int {
     PenSolid = 0,
@@ -49,6 +44,7 @@ enum TBrushStyle : int {
     BrushClear = 1,
 };
 
+// Colours are TColorRef values (0x00BBGGRR or a system colour, font_convert.h).
 // Width 0 is one device pixel on every device; any other width is in logical units and
 // scales with the picture.
 struct TPenRec {
@@ -68,11 +64,8 @@ struct TBrushRec {
 int ScreenPpi();
 
 // The family a font record names: "System" stands for the platform's general interface font.
+// (FontFromRec of font_convert.h gives the point-sized font for widgets.)
 QString FontFamilyOf(const TFontRec& rec);
-// The font of a record with its size in points (for widgets and dialogs).
-QFont FontFromRec(const TFontRec& rec);
-// The record of a font (colour black; the point size rounded to a whole number).
-TFontRec RecFromFont(const QFont& font, TColorRef color = 0);
 // Character height in pixels of a record's font on the screen (size in points at ScreenPpi()).
 int FontPixelHeight(const TFontRec& rec);
 // The font a picture measures and draws a record with: pixel-sized, so measuring and replaying

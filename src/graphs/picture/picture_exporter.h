@@ -2,30 +2,23 @@
 // The export commands of a graph panel's popup menu: save the picture as a metafile, bitmap,
 // SVG or PNG file, or copy it to the clipboard; each writes its report line.
 #include "graphs/picture/my_metafile.h"
+#include "shell/core/file_dialogs.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace marv {
 
 class TProtocol;
 
-// The save dialog the commands ask; the program installs a file dialog, tests script it.
-class ISaveFileDialog {
-public:
-    virtual ~ISaveFileDialog() = default;
-    // The chosen path, or nullopt when the user cancelled. The dialog appends defaultSuffix
-    // when the name has none and asks before overwriting.
-    virtual std::optional<QString> AskSaveFile(const QString& title, const QString& filter,
-                                               const QString& defaultSuffix) = 0;
-};
-
 enum class TImageFormat { Wmf, Bmp, Svg, Png };
+
+// What the save dialog of a format is asked with (filter text in the current language).
+FileDialogRequest SaveRequestFor(TImageFormat format);
 
 class TPictureExporter {
 public:
-    TPictureExporter(ISaveFileDialog& dialog, TProtocol& report);
+    TPictureExporter(IFileDialogs& dialogs, TProtocol& report);
 
     // Asks for a file name and writes the picture; false when the dialog was cancelled.
     // Write errors propagate as std::runtime_error before any report line is written.
@@ -43,7 +36,7 @@ public:
     static QString GraphName(const QStringList& legends) { return legends.join(QLatin1Char(',')); }
 
 private:
-    ISaveFileDialog& dialog_;
+    IFileDialogs& dialogs_;
     TProtocol& report_;
 };
 

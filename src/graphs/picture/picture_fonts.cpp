@@ -12,17 +12,6 @@
 
 namespace marv {
 
-QColor ColorFromRef(TColorRef ref)
-{
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
-
-TColorRef RefFromColor(const QColor& color)
-{
-    const QColor rgb = color.toRgb();
-    return TColorRef(rgb.red()) | (TColorRef(rgb.green()) << 8) | (TColorRef(rgb.blue()) << 16);
-}
-
 int ScreenPpi()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
@@ -38,7 +27,7 @@ int ScreenPpi()
 QString FontFamilyOf(const TFontRec& rec)
 {
     if (rec.Name.isEmpty() || rec.Name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        return SystemFontFamily();
     return rec.Name;
 }
 
@@ -55,26 +44,6 @@ void ApplyStyle(QFont& font, const TFontRec& rec)
 int PointsOf(const TFontRec& rec) { return rec.Size > 0 ? rec.Size : 10; }
 
 } // namespace
-
-QFont FontFromRec(const TFontRec& rec)
-{
-    QFont font(FontFamilyOf(rec));
-    font.setPointSize(PointsOf(rec));
-    ApplyStyle(font, rec);
-    return font;
-}
-
-TFontRec RecFromFont(const QFont& font, TColorRef color)
-{
-    TFontRec rec;
-    rec.Name = font.family().left(31);
-    rec.Color = color;
-    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / ScreenPpi();
-    rec.Size = std::int16_t(std::clamp<long>(std::lround(points), 1, 32767));
-    rec.Style = std::uint8_t((font.bold() ? FontBold : 0) | (font.italic() ? FontItalic : 0) |
-                             (font.underline() ? FontUnderline : 0) | (font.strikeOut() ? FontStrikeOut : 0));
-    return rec;
-}
 
 int FontPixelHeight(const TFontRec& rec)
 {
