@@ -12,19 +12,19 @@ FileDialogRequest SaveRequestFor(TImageFormat format)
     FileDialogRequest request;
     switch (format) {
     case TImageFormat::Wmf:
-        request.filter = LoadText(MetafileFilter);
+        request.filter = LoadText(txt::MetafileFilter);
         request.defaultSuffix = QStringLiteral("wmf");
         break;
     case TImageFormat::Bmp:
-        request.filter = LoadText(BitmapFilter);
+        request.filter = LoadText(txt::BitmapFilter);
         request.defaultSuffix = QStringLiteral("bmp");
         break;
     case TImageFormat::Svg:
-        request.filter = LoadText(SvgFilter);
+        request.filter = LoadText(txt::SvgFilter);
         request.defaultSuffix = QStringLiteral("svg");
         break;
     case TImageFormat::Png:
-        request.filter = LoadText(PngFilter);
+        request.filter = LoadText(txt::PngFilter);
         request.defaultSuffix = QStringLiteral("png");
         break;
     }
