@@ -1,0 +1,12 @@
+#pragma once
+// Applying the interface font record to a window: face, size and style through FontFromRec,
+// and the record's colour as the text colour of the window's palette.
+#include "shell/core/font_rec.h"
+
+class QWidget;
+
+namespace marv {
+
+void ApplyInterfaceFont(QWidget& widget, const TFontRec& rec);
+
+} // namespace marv
