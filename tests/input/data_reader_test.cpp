@@ -341,3 +341,41 @@ TEST_F(Reader, NulBytesBeyondTheProbeFailTheRead) {
 }
 
 } // namespace
+
+namespace {
+
+// The example files load with the settings their description gives.
+TEST(Examples, LoadWithTheirDocumentedSettings) {
+    SetLanguage(Language::English);
+    const QString examples = QString::fromLocal8Bit(qgetenv("MARV_SOURCE_DIR")) + "/examples/";
+    if (!QFileInfo::exists(examples)) GTEST_SKIP() << "MARV_SOURCE_DIR not set";
+    struct Case {
+        const char* file;
+        SourceFormat format;
+        int points;
+        const char* titleStart;
+    };
+    const Case cases[] = {
+        {"co2.dat", {false, true, true, true}, 468, ""},
+        {"sunspots.dat", {false, true, true, true}, 3177, ""},
+        {"free_comma.dat", {false, true, false, true}, 60, " Monthly index"},
+        {"columns_plain.dat", {true, false, true, true}, 80, " Damped oscillation"},
+        {"weather.dat", {true, true, true, true}, 72, " Weather station"},
+        {"oem_russian.dat", {false, true, true, false}, 31, " Суточная температура"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScriptedMessages messages;
+        TInputData current, source;
+        QStringList loadInfo;
+        TProtocol report;
+        InputContext ctx{current, source, loadInfo, report};
+        FixedVariableChooser chooser("TEMP");
+        EXPECT_TRUE(OpenSeriesFile(examples + c.file, c.format, chooser, ctx));
+        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_EQ(current.Length(), c.points);
+        EXPECT_TRUE(current.Title.startsWith(QString::fromUtf8(c.titleStart)));
+    }
+}
+
+} // namespace
