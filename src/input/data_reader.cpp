@@ -69,7 +69,7 @@ bool OpenChecked(const QString& path, QFile& file) {
 bool ReadSeries(QFile& file, const QString& path, const SourceFormat& format,
                 IVariableChooser& chooser, TInputData& current, QString& varName) {
     TOwnFormat own(format, current, chooser);
-    TLineReader reader(file);
+    TLineReader reader(file, format.AnsiCode);
     QByteArray line;
     bool ok = true;
     while (ok && reader.ReadLine(line)) {

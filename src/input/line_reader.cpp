@@ -47,7 +47,7 @@ bool TLineReader::ReadLine(QByteArray& line) {
         else
             cut = true;
     }
-    if (cut) CutAtUtf8Boundary(line);
+    if (cut && keepUtf8_) CutAtUtf8Boundary(line);
     return any;
 }
 

@@ -10,7 +10,10 @@ inline constexpr int MaxLineBytes = 255;
 
 class TLineReader {
 public:
-    explicit TLineReader(QIODevice& device) : device_(device) {}
+    // keepUtf8Characters: a cut line that is UTF-8 is shortened to a whole character (what the
+    // ANSI choice wants; OEM lines are single bytes and are cut exactly).
+    explicit TLineReader(QIODevice& device, bool keepUtf8Characters = true)
+        : device_(device), keepUtf8_(keepUtf8Characters) {}
 
     // The next line without its terminator; false at the end of the data or on a read error.
     bool ReadLine(QByteArray& line);
@@ -23,6 +26,7 @@ private:
     bool Fill();
 
     QIODevice& device_;
+    bool keepUtf8_;
     QByteArray buffer_;
     qsizetype pos_ = 0;
     bool eof_ = false;

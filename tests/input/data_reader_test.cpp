@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <clocale>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -164,6 +166,20 @@ TEST_F(Reader, LengthLimitsAndEarlyRefusal) {
     EXPECT_FALSE(Open(Write(over), Free()));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, LoadText(txt::LengthOutOfRange) + " [3..8125]");
+}
+
+TEST_F(Reader, NumbersIgnoreAndKeepTheLocale) {
+    const QLocale previousDefault;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    const bool ok = Open(Write("1,5 2,25 3\n"), Free(false));
+    QLocale::setDefault(previousDefault);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Values(), (std::vector<double>{1.5, 2.25, 3}));
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), numeric);
+    EXPECT_TRUE(loadInfo.last().endsWith(LoadText(txt::MinimumWord) + " : 1.50;  " +
+                                         LoadText(txt::MaximumWord) + ": 3.00."))
+        << loadInfo.last().toStdString();
 }
 
 TEST_F(Reader, TitleAndCommentsAnywhere) {
