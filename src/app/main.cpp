@@ -1,0 +1,119 @@
+// Program start: settings, texts, the long-lived objects and windows, then the message loop.
+#include "input/form_choice_var.h"
+#include "input/form_source_dat.h"
+#include "shell/core/abort.h"
+#include "shell/core/settings.h"
+#include "shell/core/ui_services.h"
+#include "shell/dialogs/about_box.h"
+#include "shell/dialogs/dialog_box.h"
+#include "shell/dialogs/help_window.h"
+#include "shell/dialogs/program_icons.h"
+#include "shell/dialogs/show_process.h"
+#include "shell/main_window.h"
+#include "shell/qt_file_dialogs.h"
+#include "shell/text_window.h"
+#include "app/series_window_factory.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <exception>
+
+namespace {
+
+// Shows what a command let escape, as the toolkit's default error report would, and goes on.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const marv::EAbort&) {
+            return false; // Stop was confirmed: the command ends silently
+        } catch (const std::exception& error) {
+            marv::ShowError(QString::fromUtf8(error.what()));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    Application app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("marvolenti"));
+    QApplication::setApplicationVersion(QStringLiteral(MARV_VERSION));
+    QApplication::setWindowIcon(marv::ProgramIcon());
+    QApplication::setDesktopFileName(QStringLiteral("marvolenti"));
+
+    // The settings choose the language before any text is loaded; written back at exit.
+    marv::TIniWork settings;
+    marv::TSession session;
+
+    marv::QtFileDialogs files;
+    marv::TFormSourceDat sourceFormat;
+    marv::TFormChoiceVar chooser;
+    marv::THelpWindow help;
+    marv::TAboutBox about;
+    marv::TDialogBox messages;
+    marv::TFormShowProcess progress;
+    marv::TextWindow textWindow;
+    QPrinter printer;
+
+    marv::MainWindowDeps deps;
+    deps.files = &files;
+    deps.sourceFormat = &sourceFormat;
+    deps.chooser = &chooser;
+    deps.showHelp = [&help](int context) { help.ShowHelpContext(context); };
+    deps.showAbout = [&about] { about.exec(); };
+    deps.showText = [&textWindow](const QString& title, const QStringList& lines) {
+        textWindow.SetContent(title, lines);
+        textWindow.exec();
+    };
+    deps.makeSeriesWindow = marv::MakeSeriesWindow;
+    deps.printerSetup = [&printer] {
+        QPageSetupDialog dialog(&printer);
+        dialog.exec();
+    };
+    marv::TFormMain mainWindow(session, deps);
+
+    // Every dialog belongs to the main window from here on and speaks the chosen language.
+    files.SetParent(&mainWindow);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&sourceFormat, &chooser, &about, &messages, &progress,
+                                                           &textWindow})
+        dialog->setParent(&mainWindow, dialog->windowFlags());
+    sourceFormat.HelpHook = deps.showHelp;
+    chooser.HelpHook = deps.showHelp;
+    for (auto apply : {std::function<void()>([&] { sourceFormat.ApplyTexts(); }),
+                       std::function<void()>([&] { chooser.ApplyTexts(); }),
+                       std::function<void()>([&] { help.ApplyTexts(); }),
+                       std::function<void()>([&] { about.ApplyTexts(); }),
+                       std::function<void()>([&] { messages.ApplyTexts(); }),
+                       std::function<void()>([&] { progress.ApplyTexts(); })})
+        apply();
+    const marv::TFontRec& font = marv::InterfaceFont();
+    sourceFormat.SetInterfaceFont(font);
+    chooser.SetInterfaceFont(font);
+    help.SetInterfaceFont(font);
+    about.SetInterfaceFont(font);
+    messages.SetInterfaceFont(font);
+    progress.SetInterfaceFont(font);
+
+    marv::SetMessageService(&messages);
+    marv::SetProgressRunner(&progress);
+    mainWindow.show();
+
+    // A file named on the command line goes through the Open command once the window is up.
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        const QString path = QFileInfo(args.at(1)).absoluteFilePath();
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, path] { mainWindow.OpenPath(path); });
+    }
+
+    const int result = QApplication::exec();
+    marv::SetMessageService(nullptr);
+    marv::SetProgressRunner(nullptr);
+    return result;
+}
