@@ -1,0 +1,59 @@
+// Batch images: the line graph of a series written as SVG, PNG, BMP or WMF by extension.
+#include "graphs/model/series_image.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace marv;
+
+TEST(SeriesImage, WritesEachFormatByExtension) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<double> v;
+    for (int i = 0; i < 300; ++i) v.push_back(std::sin(i / 10.0));
+    for (const char* name : {"g.svg", "g.PNG", "g.bmp", "g.wmf"}) {
+        const QString path = dir.filePath(name);
+        RenderSeriesImage(v, QStringLiteral("Sine"), path, QSize(640, 400));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray head = f.read(4);
+        const QByteArray n(name);
+        if (n.endsWith("svg")) {
+            EXPECT_TRUE(f.readAll().contains("<svg")) << name;
+        } else if (n.endsWith("wmf")) {
+            EXPECT_EQ(head, QByteArray("\xD7\xCD\xC6\x9A", 4)); // placeable metafile key
+        } else if (n.endsWith("bmp")) {
+            EXPECT_TRUE(head.startsWith("BM"));
+        }
+    }
+    EXPECT_EQ(QImage(dir.filePath("g.PNG")).size(), QSize(640, 400));
+    EXPECT_EQ(QImage(dir.filePath("g.bmp")).size(), QSize(640, 400));
+}
+
+TEST(SeriesImage, OptionsShowTheWholeSeries) {
+    const std::vector<double> v = {3, -1, 4, 1, 5};
+    const TGraphOptions o = SeriesImageOptions(v, QStringLiteral("T"));
+    EXPECT_EQ(o.ViewLeftX, 1.0);
+    EXPECT_EQ(o.ViewRightX, 5.0);
+    EXPECT_EQ(o.LowY, -1.0);
+    EXPECT_EQ(o.TopY, 5.0);
+    EXPECT_EQ(o.Title, "T");
+    EXPECT_EQ(o.NumFunc, 1);
+}
+
+TEST(SeriesImage, BadRequestsAreRefused) {
+    QTemporaryDir dir;
+    const std::vector<double> v = {1, 2, 3};
+    EXPECT_THROW(RenderSeriesImage(v, "t", dir.filePath("g.jpg")), std::invalid_argument);
+    EXPECT_THROW(RenderSeriesImage(v, "t", dir.filePath("noext")), std::invalid_argument);
+    EXPECT_THROW(RenderSeriesImage({}, "t", dir.filePath("g.png")), std::invalid_argument);
+    EXPECT_THROW(RenderSeriesImage(v, "t", dir.filePath("g.png"), QSize(0, 10)), std::invalid_argument);
+    EXPECT_THROW(RenderSeriesImage(v, "t", dir.filePath("missing/dir/g.png")), std::runtime_error);
+    // A constant series still draws (its range is widened to -1..1 around nothing).
+    EXPECT_NO_THROW(RenderSeriesImage(std::vector<double>{2, 2, 2}, "c", dir.filePath("c.png")));
+}
