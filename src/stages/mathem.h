@@ -1,0 +1,126 @@
+#pragma once
+// The numerical engine: decomposition of the lag-covariance matrix, reconstruction from chosen
+// components and the forecast of the reconstructed series.
+//
+// Every result is an immutable snapshot held by shared pointers: a result window may keep the
+// vectors it shows for as long as it likes, and a later computation only replaces the engine's
+// own pointers. A computation that fails or is stopped leaves the engine without results of
+// that kind (and of the kinds that depend on it), never with half-filled arrays.
+//
+// The engine touches no window and no global state other than reading texts, so it may run on
+// a worker thread behind the progress window.
+#include "stages/mathem_error.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace marv {
+
+class IProgress;
+
+using TSharedValues = std::shared_ptr<const std::vector<double>>;
+
+// The centring choice of the decomposition dialog.
+enum Centering : int { CenteringNone = 0, CenteringOnce = 1, CenteringTwice = 2 };
+
+// Everything one decomposition leaves. Vectors are 0-based here; element i of a vector is the
+// 1-based element i + 1 of the report and the windows.
+struct TDecomposition {
+    int SeriesLength = 0;   // N
+    int Lag = 0;            // L
+    int VectorCount = 0;    // K = N - L + 1
+    int Rank = 0;           // M = min(L, K)
+    int ComponentCount = 0; // P
+    bool Normalize = false; // normalisation in force
+    bool NormalizationDropped = false; // asked for but impossible (a column of zero deviation)
+    bool CenterOnce = false;
+    bool CenterTwice = false;
+    double Precision = 0.0; // eps of the solver
+    double GrandMean = 0.0; // double centring only
+    int Sweeps = 0;
+    long long Rotations = 0;
+
+    TSharedValues Input;         // N: the series decomposed
+    TSharedValues RowMeans;      // K: double centring only, else empty
+    TSharedValues Means;         // L
+    TSharedValues Deviations;    // L
+    TSharedValues CovFunction;   // L
+    TSharedValues EigValues;     // M, decreasing
+    TSharedValues EigRoots;      // M
+    TSharedValues EigLogs;       // M
+    TSharedValues EigPercents;   // M
+    TSharedValues EigCumulative; // M
+    std::vector<TSharedValues> EigVectors; // M eigenvectors of L values
+    std::vector<TSharedValues> Components; // P principal components of K values
+};
+
+struct TReconstruction {
+    std::vector<unsigned char> Selection; // P + 1 flags: 0 the mean, p component p
+    TSharedValues Reconstructed;          // N
+    TSharedValues Residuals;              // N
+};
+
+struct TForecastResult {
+    int ForecastCount = 0; // F
+    int Method = 0;        // 0: by the inverse of the normal matrix, 1: closed formula
+    TSharedValues ForecastSeries; // N + F
+    TSharedValues PseudoRecon;    // N
+    TSharedValues Coefficients;   // L - 1
+};
+
+// What a forecast reports besides its series.
+struct TForecastOutcome {
+    bool BadForecastWarning = false; // method 2 with |1 - a| < 1E-6: text 371 is due
+    bool HasQuality = false;         // the continuation reaches beyond the current series
+    int Compared = 0;                // points compared
+    double Av2 = 0.0;
+    double Max = 0.0;
+};
+
+class TMathem {
+public:
+    TMathem();
+    ~TMathem();
+    TMathem(const TMathem&) = delete;
+    TMathem& operator=(const TMathem&) = delete;
+
+    // Decomposes the series (3 <= N, 2 <= L <= N - 1, 1 <= P <= min(L, K); else
+    // std::invalid_argument). Returns the normalisation finally in force: false when it was asked
+    // for but a column has zero deviation (the caller then shows text 372). Gauge positions and
+    // Stop go through progress; Stop or a failure leaves no decomposition.
+    bool Decompose(std::span<const double> series, int lag, int components, bool normalize,
+                   int centering, double eps, IProgress& progress);
+
+    // Rebuilds the series from the flagged components (flags[0]: the mean removed by the
+    // centring; flags[p]: component p; P + 1 flags, missing ones count as unset).
+    void Reconstruct(std::span<const unsigned char> flags, IProgress& progress);
+
+    // Continues the reconstructed series by f points (1..8191 - N) with method 0 or 1;
+    // continuation (the current series sampled on to the end of the loaded data) gives the
+    // quality figures. Throws EMathem with texts 374 or 375.
+    TForecastOutcome MakeForecast(int f, int method, std::span<const double> continuation);
+
+    bool HasDecomposition() const { return decomposition_ != nullptr; }
+    bool HasReconstruction() const { return reconstruction_ != nullptr; }
+    bool HasForecast() const { return forecast_ != nullptr; }
+
+    // The snapshots (null when there is none).
+    std::shared_ptr<const TDecomposition> Decomposition() const { return decomposition_; }
+    std::shared_ptr<const TReconstruction> Reconstruction() const { return reconstruction_; }
+    std::shared_ptr<const TForecastResult> Forecast() const { return forecast_; }
+
+    // Drops every result.
+    void Clear();
+
+private:
+    std::shared_ptr<const TDecomposition> decomposition_;
+    std::shared_ptr<const TReconstruction> reconstruction_;
+    std::shared_ptr<const TForecastResult> forecast_;
+};
+
+// "1-3,5,7,8" from the component flags 1..P (flag 0, the mean, is not looked at).
+QString ComponentRanges(std::span<const unsigned char> flags);
+
+} // namespace marv

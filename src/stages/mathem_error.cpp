@@ -1,0 +1,33 @@
+#include "stages/mathem_error.h"
+
+#include "shell/core/texts.h"
+
+namespace marv {
+namespace {
+
+// What the message says when the text table has no entry (a table still being filled).
+QString FallbackText(MathemText text) {
+    switch (text) {
+    case MathemText::ZeroMatrix:
+        return QStringLiteral("All elements of the correlation marix equal zero.");
+    case MathemText::CantForecast:
+        return QStringLiteral("Can't forecast!");
+    case MathemText::NoForecast:
+        return QStringLiteral("It will be no forecast!");
+    }
+    return {};
+}
+
+QString TextOf(MathemText text) {
+    QString s = LoadText(static_cast<int>(text));
+    return s.isEmpty() ? FallbackText(text) : s;
+}
+
+} // namespace
+
+EMathem::EMathem(MathemText text) : EMathem(TextOf(text)) { number_ = static_cast<int>(text); }
+
+EMathem::EMathem(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message) {}
+
+} // namespace marv

@@ -1,0 +1,31 @@
+#pragma once
+// The failure of a computation of the numerical engine: it carries only its message.
+#include <QString>
+
+#include <stdexcept>
+
+namespace marv {
+
+// The texts the engine fails with.
+enum class MathemText : int {
+    ZeroMatrix = 373,  // "All elements of the correlation marix equal zero."
+    CantForecast = 374, // "Can't forecast!"
+    NoForecast = 375,   // "It will be no forecast!"
+};
+
+class EMathem : public std::runtime_error {
+public:
+    // The text in the current language.
+    explicit EMathem(MathemText text);
+    explicit EMathem(const QString& message);
+
+    const QString& Message() const { return message_; }
+    // The text number, or 0 for a free message.
+    int TextNumber() const { return number_; }
+
+private:
+    QString message_;
+    int number_ = 0;
+};
+
+} // namespace marv
