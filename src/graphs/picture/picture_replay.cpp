@@ -1,6 +1,7 @@
 // Replaying a recorded picture through any QPainter, stretched into a target rectangle.
 #include "graphs/picture/my_metafile.h"
 
+#include "graphs/picture/pen_patterns.h"
 #include "graphs/picture/picture_data.h"
 
 #include <QFontMetrics>
@@ -11,10 +12,7 @@
 
 namespace marv {
 
-namespace {
-
-// Dash patterns of one-pixel styled pens, in pixels (dash, gap, ...).
-QList<qreal> DashPatternOf(int style)
+QList<qreal> PenDashPattern(int style)
 {
     switch (style) {
     case PenDash:
@@ -29,6 +27,8 @@ QList<qreal> DashPatternOf(int style)
         return {};
     }
 }
+
+namespace {
 
 // Styles other than solid only apply to thin pens; a wider styled pen draws solid, as the
 // metafile's players do.
@@ -93,7 +93,7 @@ public:
             p_.setPen(QtPenOf(solid, back_));
             p_.drawPolyline(line);
             QPen pen = QtPenOf(op.Pen, op.Pen.Color);
-            pen.setDashPattern(DashPatternOf(op.Pen.Style));
+            pen.setDashPattern(PenDashPattern(op.Pen.Style));
             p_.setPen(pen);
         } else {
             TPenRec plain = op.Pen;
@@ -167,7 +167,7 @@ private:
         QPen qpen = QtPenOf(plain, plain.Color);
         qpen.setJoinStyle(Qt::MiterJoin);
         if (IsStyledThin(pen))
-            qpen.setDashPattern(DashPatternOf(pen.Style));
+            qpen.setDashPattern(PenDashPattern(pen.Style));
         p_.setPen(qpen);
         p_.setBrush(QtBrushOf(brush));
     }

@@ -1,0 +1,31 @@
+#pragma once
+// Small pictures shared by the picture tests.
+#include "graphs/picture/my_metafile.h"
+#include "graphs/picture/picture_data.h"
+
+#include <QString>
+
+namespace marv::test {
+
+// A 480 x 300 graph-like picture: framed background, a red diagonal, a blue dashed line,
+// a filled green ellipse, a triangle, a Cyrillic and a Latin label.
+TPicture SampleGraph();
+
+// Font records used by the tests (Arial resolves to whatever sans face the system has).
+TFontRec ArialRec(TColorRef color = 0x0000FF, int size = 10);
+
+// The first recorded operation of type Op, or nullptr.
+template <class Op>
+const Op* FirstOp(const TPicture& picture)
+{
+    if (picture.Data() == nullptr)
+        return nullptr;
+    for (const TPictureOp& op : picture.Data()->Ops)
+        if (const auto* found = std::get_if<Op>(&op))
+            return found;
+    return nullptr;
+}
+
+QString SampleDir();
+
+} // namespace marv::test
