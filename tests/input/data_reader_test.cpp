@@ -363,8 +363,7 @@ namespace {
 // The example files load with the settings their description gives.
 TEST(Examples, LoadWithTheirDocumentedSettings) {
     SetLanguage(Language::English);
-    const QString examples = QString::fromLocal8Bit(qgetenv("MARV_SOURCE_DIR")) + "/examples/";
-    if (!QFileInfo::exists(examples)) GTEST_SKIP() << "MARV_SOURCE_DIR not set";
+    const QString examples = QStringLiteral(MARV_EXAMPLES_DIR "/");
     struct Case {
         const char* file;
         SourceFormat format;
