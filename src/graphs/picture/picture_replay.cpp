@@ -5,10 +5,14 @@
 #include "graphs/picture/picture_data.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygon>
 
 #include <numeric>
+#include <optional>
 
 namespace marv {
 
@@ -72,61 +76,121 @@ QRectF ShapeBox(const QRect& box, const TPenRec& pen)
     return r;
 }
 
+// Liang-Barsky: the part of segment a-b inside r, if any.
+std::optional<QLineF> ClipSegment(QPointF a, QPointF b, const QRectF& r)
+{
+    const qreal dx = b.x() - a.x();
+    const qreal dy = b.y() - a.y();
+    qreal t0 = 0;
+    qreal t1 = 1;
+    const qreal p[4] = {-dx, dx, -dy, dy};
+    const qreal q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const qreal t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return std::nullopt;
+    }
+    return QLineF(a + t0 * QPointF(dx, dy), a + t1 * QPointF(dx, dy));
+}
+
 class TReplay {
 public:
-    explicit TReplay(QPainter& painter) : p_(painter) {}
+    // Devices that cannot clip (SVG output) get the clipping done here instead.
+    TReplay(QPainter& painter, const QRectF& picture)
+        : p_(painter), clip_(picture),
+          manualClip_(painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG)
+    {
+    }
 
     void operator()(const OpBackColor& op) { back_ = op.Color; }
 
     void operator()(const OpLines& op)
     {
-        QPolygon line;
+        QPolygonF line;
         line.reserve(qsizetype(op.To.size() + 1));
-        line << op.Start;
+        line << QPointF(op.Start);
         for (const QPoint& pt : op.To)
-            line << pt;
+            line << QPointF(pt);
         p_.setBrush(Qt::NoBrush);
         if (IsStyledThin(op.Pen)) {
             // The gaps of a styled line show the background colour.
             TPenRec solid = op.Pen;
             solid.Style = PenSolid;
-            p_.setPen(QtPenOf(solid, back_));
-            p_.drawPolyline(line);
+            DrawPolyline(line, QtPenOf(solid, back_));
             QPen pen = QtPenOf(op.Pen, op.Pen.Color);
             pen.setDashPattern(PenDashPattern(op.Pen.Style));
-            p_.setPen(pen);
+            DrawPolyline(line, pen);
         } else {
             TPenRec plain = op.Pen;
             if (plain.Style != PenClear)
                 plain.Style = PenSolid;
-            p_.setPen(QtPenOf(plain, plain.Color));
+            DrawPolyline(line, QtPenOf(plain, plain.Color));
         }
-        p_.drawPolyline(line);
     }
 
     void operator()(const OpRectangle& op)
     {
         if (op.Box.width() <= 0 || op.Box.height() <= 0)
             return;
-        SetShapeTools(op.Pen, op.Brush);
-        p_.drawRect(ShapeBox(op.Box, op.Pen));
+        const QRectF box = ShapeBox(op.Box, op.Pen);
+        if (ShapeNeedsCutting(box, op.Pen)) {
+            QPainterPath path;
+            path.addRect(box);
+            DrawCutShape(path, op.Pen, op.Brush);
+        } else if (!ShapeIsHidden(box, op.Pen)) {
+            SetShapeTools(op.Pen, op.Brush);
+            p_.drawRect(box);
+        }
     }
 
     void operator()(const OpEllipse& op)
     {
         if (op.Box.width() <= 0 || op.Box.height() <= 0)
             return;
-        SetShapeTools(op.Pen, op.Brush);
-        p_.drawEllipse(ShapeBox(op.Box, op.Pen));
+        const QRectF box = ShapeBox(op.Box, op.Pen);
+        if (ShapeNeedsCutting(box, op.Pen)) {
+            QPainterPath path;
+            path.addEllipse(box);
+            DrawCutShape(path, op.Pen, op.Brush);
+        } else if (!ShapeIsHidden(box, op.Pen)) {
+            SetShapeTools(op.Pen, op.Brush);
+            p_.drawEllipse(box);
+        }
     }
 
     void operator()(const OpPolygon& op)
     {
-        SetShapeTools(op.Pen, op.Brush);
-        p_.drawPolygon(op.Points.data(), int(op.Points.size()), Qt::OddEvenFill);
+        QPolygonF polygon;
+        for (const QPoint& pt : op.Points)
+            polygon << QPointF(pt);
+        const QRectF bounds = polygon.boundingRect();
+        if (ShapeNeedsCutting(bounds, op.Pen)) {
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            path.addPolygon(polygon);
+            path.closeSubpath();
+            DrawCutShape(path, op.Pen, op.Brush);
+        } else if (!ShapeIsHidden(bounds, op.Pen)) {
+            SetShapeTools(op.Pen, op.Brush);
+            p_.drawPolygon(op.Points.data(), int(op.Points.size()), Qt::OddEvenFill);
+        }
     }
 
-    void operator()(const OpClip& op) { p_.setClipRect(op.Box, Qt::IntersectClip); }
+    void operator()(const OpClip& op)
+    {
+        clip_ = clip_.intersected(QRectF(op.Box));
+        if (!manualClip_)
+            p_.setClipRect(op.Box, Qt::IntersectClip);
+    }
 
     void operator()(const OpText& op)
     {
@@ -139,26 +203,97 @@ public:
         // Positions come from the screen's metrics, as the layout measured them.
         const QFontMetrics metrics(font);
         const int width = std::accumulate(op.Advances.begin(), op.Advances.end(), 0);
-        const QRect cell(op.At.x(), op.At.y(), width, metrics.height());
+        const QRectF cell(op.At.x(), op.At.y(), width, metrics.height());
+        const QRectF visible = clip_.intersected(QRectF(op.Clip));
+        if (visible.isEmpty())
+            return;
 
         p_.save();
-        p_.setClipRect(op.Clip, Qt::IntersectClip);
-        p_.fillRect(cell, ColorRefToQColor(back_));
+        if (!manualClip_)
+            p_.setClipRect(op.Clip, Qt::IntersectClip);
+        p_.fillRect(cell.intersected(visible), ColorRefToQColor(back_));
         p_.setFont(font);
         p_.setPen(ColorRefToQColor(op.Font.Color));
         const qreal baseline = op.At.y() + metrics.ascent();
         int x = op.At.x();
         for (qsizetype i = 0; i < op.Text.size(); ++i) {
             const QChar ch = op.Text.at(i);
-            if (!ch.isSpace())
+            const int advance = std::size_t(i) < op.Advances.size() ? op.Advances[std::size_t(i)] : 0;
+            // Characters wholly outside the clip rectangle are left out (devices that cannot
+            // clip then still show no more than whole characters).
+            const bool outside = x >= visible.right() || x + std::max(advance, 1) <= visible.left();
+            if (!ch.isSpace() && !outside)
                 p_.drawText(QPointF(x, baseline), QString(ch));
-            if (std::size_t(i) < op.Advances.size())
-                x += op.Advances[std::size_t(i)];
+            x += advance;
         }
         p_.restore();
     }
 
 private:
+    void DrawPolyline(const QPolygonF& line, const QPen& pen)
+    {
+        p_.setPen(pen);
+        if (!manualClip_) {
+            p_.drawPolyline(line);
+            return;
+        }
+        QPolygonF piece;
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const std::optional<QLineF> part = ClipSegment(line[i - 1], line[i], clip_);
+            if (!part) {
+                continue;
+            }
+            if (piece.isEmpty() || piece.last() != part->p1()) {
+                if (piece.size() > 1)
+                    p_.drawPolyline(piece);
+                piece = QPolygonF{part->p1()};
+            }
+            piece << part->p2();
+        }
+        if (piece.size() > 1)
+            p_.drawPolyline(piece);
+    }
+
+    static qreal PenReach(const TPenRec& pen) { return pen.Style == PenClear ? 0 : std::max(1, pen.Width); }
+
+    bool ShapeNeedsCutting(const QRectF& bounds, const TPenRec& pen) const
+    {
+        if (!manualClip_)
+            return false;
+        const qreal reach = PenReach(pen);
+        const QRectF outer = bounds.adjusted(-reach, -reach, reach, reach);
+        return !clip_.contains(outer) && clip_.intersects(outer);
+    }
+
+    bool ShapeIsHidden(const QRectF& bounds, const TPenRec& pen) const
+    {
+        const qreal reach = PenReach(pen);
+        return manualClip_ && !clip_.intersects(bounds.adjusted(-reach, -reach, reach, reach));
+    }
+
+    // A shape crossing the clip border on a device that cannot clip: fill and outline are cut
+    // as areas.
+    void DrawCutShape(const QPainterPath& path, const TPenRec& pen, const TBrushRec& brush)
+    {
+        QPainterPath window;
+        window.addRect(clip_);
+        p_.setPen(Qt::NoPen);
+        if (brush.Style != BrushClear) {
+            p_.setBrush(QtBrushOf(brush));
+            p_.drawPath(path.intersected(window));
+        }
+        if (pen.Style != PenClear) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(std::max(1, pen.Width));
+            stroker.setJoinStyle(Qt::MiterJoin);
+            stroker.setCapStyle(Qt::FlatCap);
+            if (IsStyledThin(pen))
+                stroker.setDashPattern(PenDashPattern(pen.Style));
+            p_.setBrush(ColorRefToQColor(pen.Color));
+            p_.drawPath(stroker.createStroke(path).intersected(window));
+        }
+    }
+
     void SetShapeTools(const TPenRec& pen, const TBrushRec& brush)
     {
         TPenRec plain = pen;
@@ -174,6 +309,8 @@ private:
 
     QPainter& p_;
     TColorRef back_ = 0xFFFFFF;
+    QRectF clip_;
+    bool manualClip_;
 };
 
 } // namespace
@@ -191,7 +328,7 @@ void TPicture::Draw(QPainter& painter, const QRectF& target) const
     painter.setTransform(mapping, true);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
-    TReplay replay(painter);
+    TReplay replay(painter, QRectF(data_->Left, data_->Top, data_->Width, data_->Height));
     for (const TPictureOp& op : data_->Ops)
         std::visit(replay, op);
     painter.restore();
