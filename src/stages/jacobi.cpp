@@ -46,125 +46,167 @@ const KernelSet& Kernels() {
     return *chosen;
 }
 
-constexpr int VBlock = 32;          // columns of the eigenvector matrix per task
-constexpr int RowsPerTask = 16;     // rows below the pivot per task
+constexpr int VBlock = 32; // columns of the eigenvector matrix per task
 
-// Rotations of one pass over p, kept until the deferred updates that use them are done.
-struct PassRotations {
-    std::vector<double> cs, sn;
-    std::vector<unsigned char> rotated, tileRotated;
+// The rotations of one sweep, as the eigenvector update needs them: in visiting order.
+struct SweepRotations {
+    std::vector<int> pivots; // pass p of each rotation group
+    std::vector<int> groupStart;
     std::vector<int> qs;
-    std::vector<double> qcs, qsn;
-    int p = 0;
+    std::vector<double> cs, sn;
 
-    void Reset(int n, int pivot) {
-        if (static_cast<int>(cs.size()) < n) {
-            cs.assign(n, 1.0);
-            sn.assign(n, 0.0);
-            rotated.assign(n, 0);
-            tileRotated.assign(n / 4 + 1, 0);
-        }
-        std::fill(rotated.begin(), rotated.begin() + pivot, 0);
-        std::fill(tileRotated.begin(), tileRotated.begin() + pivot / 4 + 1, 0);
+    void Clear() {
+        pivots.clear();
+        groupStart.clear();
         qs.clear();
-        qcs.clear();
-        qsn.clear();
-        p = pivot;
+        cs.clear();
+        sn.clear();
     }
-    void Record(int q, double c, double s) {
-        cs[q] = c;
-        sn[q] = s;
-        rotated[q] = 1;
-        tileRotated[q / 4] = 1;
-        qs.push_back(q);
-        qcs.push_back(c);
-        qsn.push_back(s);
-    }
+    bool Empty() const { return qs.empty(); }
 };
 
+// The solver works pass by pass on the lower triangle. Within a pass over p, the rotation
+// (p, q) changes rows q and p (places below q) and column q below row q. The column entries in
+// rows q' < p are brought up to date just before row q' is visited; those in rows below p only
+// when the row becomes the pivot row, replaying every earlier pass of the sweep on it. The
+// eigenvector rows are rotated once per sweep, in column blocks, beside the next sweep.
 class Solver {
 public:
-    Solver(TPackedSymmetric& c, TSquareRows& v) : c_(c), v_(v), n_(c.N()), k_(Kernels()) {}
+    Solver(TPackedSymmetric& c, TSquareRows& v)
+        : c_(c), v_(v), n_(c.N()), k_(Kernels()), done_(n_, 0) {
+        // Dense rotation records of every pass of a sweep, laid out like the matrix rows.
+        const std::size_t size = TPackedSymmetric::Offset(n_) + 4;
+        cs_.assign(size, 1.0);
+        sn_.assign(size, 0.0);
+        rotated_.assign(size, 0);
+        tileRotated_.assign(size / 4 + 1, 0);
+        passRotations_.assign(n_, 0);
+    }
+
+    ~Solver() {
+        try {
+            team_.HelpAndWait();
+        } catch (...) {
+        }
+    }
 
     // One sweep; returns the sum of squares of the visited elements.
     double Sweep(double threshold, long long& rotations, const TStopPoll& stop) {
+        SweepRotations& list = lists_[current_];
+        list.Clear();
+        std::fill(done_.begin(), done_.end(), 0);
         double s = 0.0;
-        int cur = 0;
-        bool posted = false;
         for (int p = 1; p < n_; ++p) {
-            PassRotations& r = passes_[cur];
-            r.Reset(n_, p);
-            s += Pass(p, threshold, r);
-            rotations += static_cast<long long>(r.qs.size());
-            if (posted) team_.HelpAndWait(); // the previous pass's deferred work
-            posted = false;
+            CatchUp(p);
+            s += Pass(p, threshold, list);
             if (stop && stop()) throw EAbort();
-            if (r.qs.empty()) {
-                cur ^= 1;
-                continue;
-            }
-            // The next pivot row is needed at once; the rest runs beside the next pass.
-            if (p + 1 < n_) {
-                double* row = c_.Row(p + 1);
-                row[p] = ChainRowScalar(row, row[p], r, 0, p);
-            }
-            const int firstRow = p + 2;
-            const int rowTasks =
-                firstRow < n_ ? (n_ - firstRow + RowsPerTask - 1) / RowsPerTask : 0;
-            const int colTasks = static_cast<int>((v_.Stride() + VBlock - 1) / VBlock);
-            team_.Post([this, &r, firstRow, rowTasks](
-                           int task) { Deferred(r, firstRow, rowTasks, task); },
-                       rowTasks + colTasks);
-            posted = true;
-            cur ^= 1;
         }
-        if (posted) team_.HelpAndWait();
+        rotations += static_cast<long long>(list.qs.size());
+        // The eigenvector update of the previous sweep must end before this one starts.
+        team_.HelpAndWait();
+        if (!list.Empty()) {
+            const int tasks = static_cast<int>((v_.Stride() + VBlock - 1) / VBlock);
+            team_.Post([this, &list](int task) { RotateVectors(list, task); }, tasks);
+        }
+        current_ ^= 1;
         return s;
     }
 
+    void Finish() { team_.HelpAndWait(); }
+
 private:
-    double ChainRowScalar(double* row, double y, const PassRotations& r, int j0, int j1) {
+    double* Cs(int p) { return cs_.data() + TPackedSymmetric::Offset(p); }
+    double* Sn(int p) { return sn_.data() + TPackedSymmetric::Offset(p); }
+    unsigned char* Rot(int p) { return rotated_.data() + TPackedSymmetric::Offset(p); }
+    unsigned char* Tiles(int p) { return tileRotated_.data() + TPackedSymmetric::Offset(p) / 4; }
+
+    // row[j] and the partner y (the row's element in column p) through the rotations of pass p
+    // at places j0..j1-1, one at a time.
+    double ChainScalar(double* row, double y, int p, int j0, int j1) {
+        const double* cs = Cs(p);
+        const double* sn = Sn(p);
+        const unsigned char* rot = Rot(p);
         for (int j = j0; j < j1; ++j) {
-            if (!r.rotated[j]) continue;
+            if (!rot[j]) continue;
             const double x = row[j];
-            row[j] = x * r.cs[j] - y * r.sn[j];
-            y = x * r.sn[j] + y * r.cs[j];
+            row[j] = x * cs[j] - y * sn[j];
+            y = x * sn[j] + y * cs[j];
         }
         return y;
     }
 
+    // Replays on row p (and, at the start of a group of four, on the three rows after it) the
+    // passes of this sweep that it has not seen yet.
+    void CatchUp(int p) {
+        if (p % 4 == 0 && p + 3 < n_ && done_[p] == 0 && done_[p + 3] == 0) {
+            double* r[4] = {c_.Row(p), c_.Row(p + 1), c_.Row(p + 2), c_.Row(p + 3)};
+            for (int pass = 1; pass < p; ++pass) {
+                if (!passRotations_[pass]) continue;
+                V4 y = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
+                const int tiles = pass / 4;
+                k_.chainRows4(r[0], r[1], r[2], r[3], y, Cs(pass), Sn(pass), Rot(pass),
+                              Tiles(pass), tiles);
+                for (int i = 0; i < 4; ++i) r[i][pass] = ChainScalar(r[i], y[i], pass, 4 * tiles, pass);
+            }
+            for (int i = 0; i < 4; ++i) done_[p + i] = p;
+        }
+        double* row = c_.Row(p);
+        for (int pass = std::max(done_[p], 1); pass < p; ++pass)
+            if (passRotations_[pass]) row[pass] = ChainScalar(row, row[pass], pass, 0, pass);
+        done_[p] = p;
+    }
+
     // The visits (p, 0..p-1): brings each row q up to date with the pass's earlier rotations
     // just before it is needed, then rotates (p, q) if the element reaches the threshold.
-    double Pass(int p, double threshold, PassRotations& r) {
+    double Pass(int p, double threshold, SweepRotations& list) {
         double* cp = c_.Row(p);
+        double* cs = Cs(p);
+        double* sn = Sn(p);
+        unsigned char* rot = Rot(p);
+        unsigned char* tiles = Tiles(p);
+        std::fill(rot, rot + p, 0);
+        std::fill(tiles, tiles + p / 4 + 1, 0);
+        int count = 0;
         double s = 0.0;
         for (int q0 = 0; q0 < p; q0 += 4) {
             const int g = std::min(4, p - q0);
-            if (!r.qs.empty()) {
+            if (count > 0) {
                 if (g == 4) {
                     V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
                     k_.chainRows4(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3), y,
-                                  r.cs.data(), r.sn.data(), r.rotated.data(),
-                                  r.tileRotated.data(), q0 / 4);
+                                  cs, sn, rot, tiles, q0 / 4);
                     for (int i = 0; i < 4; ++i) cp[q0 + i] = y[i];
                 } else {
                     for (int i = 0; i < g; ++i)
-                        cp[q0 + i] = ChainRowScalar(c_.Row(q0 + i), cp[q0 + i], r, 0, q0);
+                        cp[q0 + i] = ChainScalar(c_.Row(q0 + i), cp[q0 + i], p, 0, q0);
                 }
             }
             for (int i = 0; i < g; ++i) {
                 const int q = q0 + i;
                 double* cq = c_.Row(q);
-                const double a = ChainRowScalar(cq, cp[q], r, q0, q);
+                const double a = count > 0 ? ChainScalar(cq, cp[q], p, q0, q) : cp[q];
                 cp[q] = a;
                 s += a * a;
-                if (std::fabs(a) >= threshold) Rotate(p, q, a, cp, cq, r);
+                if (std::fabs(a) >= threshold) {
+                    if (count == 0) {
+                        list.pivots.push_back(p);
+                        list.groupStart.push_back(static_cast<int>(list.qs.size()));
+                    }
+                    Rotate(p, q, a, cp, cq, cs[q], sn[q]);
+                    rot[q] = 1;
+                    tiles[q / 4] = 1;
+                    list.qs.push_back(q);
+                    list.cs.push_back(cs[q]);
+                    list.sn.push_back(sn[q]);
+                    ++count;
+                }
             }
         }
+        passRotations_[p] = count;
         return s;
     }
 
-    void Rotate(int p, int q, double a, double* cp, double* cq, PassRotations& r) {
+    void Rotate(int p, int q, double a, double* cp, double* cq, double& csOut, double& snOut) {
         const double cqq = cq[q];
         const double cpp = cp[p];
         const double d = 0.5 * (cqq - cpp);
@@ -179,46 +221,33 @@ private:
         cp[q] = 0.0;
         cq[q] = cqq * cs2 + cpp * sn2 - t;
         cp[p] = cqq * sn2 + cpp * cs2 + t;
-        r.Record(q, cs, sn);
+        csOut = cs;
+        snOut = sn;
     }
 
-    // Deferred work of a pass: rows below p + 1, then blocks of eigenvector columns.
-    void Deferred(const PassRotations& r, int firstRow, int rowTasks, int task) {
-        const int p = r.p;
-        if (task < rowTasks) {
-            const int begin = firstRow + task * RowsPerTask;
-            const int end = std::min(n_, begin + RowsPerTask);
-            const int tiles = p / 4;
-            int k = begin;
-            for (; k + 4 <= end; k += 4) {
-                double* r0 = c_.Row(k);
-                double* r1 = c_.Row(k + 1);
-                double* r2 = c_.Row(k + 2);
-                double* r3 = c_.Row(k + 3);
-                V4 y = {r0[p], r1[p], r2[p], r3[p]};
-                k_.chainRows4(r0, r1, r2, r3, y, r.cs.data(), r.sn.data(), r.rotated.data(),
-                              r.tileRotated.data(), tiles);
-                r0[p] = ChainRowScalar(r0, y[0], r, 4 * tiles, p);
-                r1[p] = ChainRowScalar(r1, y[1], r, 4 * tiles, p);
-                r2[p] = ChainRowScalar(r2, y[2], r, 4 * tiles, p);
-                r3[p] = ChainRowScalar(r3, y[3], r, 4 * tiles, p);
-            }
-            for (; k < end; ++k) {
-                double* row = c_.Row(k);
-                row[p] = ChainRowScalar(row, row[p], r, 0, p);
-            }
-            return;
+    // Columns task*32 .. task*32+31 of the eigenvector rows through every rotation of a sweep.
+    void RotateVectors(const SweepRotations& list, int task) {
+        const int col = task * VBlock;
+        const int groups = static_cast<int>(list.pivots.size());
+        for (int g = 0; g < groups; ++g) {
+            const int begin = list.groupStart[g];
+            const int end = g + 1 < groups ? list.groupStart[g + 1] : static_cast<int>(list.qs.size());
+            k_.rotateColumnsBlock(v_.Row(0), static_cast<long long>(v_.Stride()), list.pivots[g],
+                                  list.qs.data() + begin, list.cs.data() + begin,
+                                  list.sn.data() + begin, end - begin, col);
         }
-        const int col = (task - rowTasks) * VBlock;
-        k_.rotateColumnsBlock(v_.Row(0), static_cast<long long>(v_.Stride()), p, r.qs.data(),
-                              r.qcs.data(), r.qsn.data(), static_cast<int>(r.qs.size()), col);
     }
 
     TPackedSymmetric& c_;
     TSquareRows& v_;
     int n_;
     const KernelSet& k_;
-    PassRotations passes_[2];
+    std::vector<int> done_;           // passes of this sweep already replayed on each row
+    std::vector<int> passRotations_;  // rotations of each pass of this sweep
+    std::vector<double> cs_, sn_;
+    std::vector<unsigned char> rotated_, tileRotated_;
+    SweepRotations lists_[2];
+    int current_ = 0;
     TTaskTeam team_;
 };
 
@@ -272,6 +301,7 @@ TJacobiStats JacobiSolve(TPackedSymmetric& c, TSquareRows& v, double eps,
         if (afterSweep) afterSweep(stats.sweeps);
         if (!(level >= threshold) || stats.sweeps >= maxSweeps) break;
     }
+    solver.Finish();
     return stats;
 }
 
