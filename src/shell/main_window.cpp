@@ -32,8 +32,6 @@ namespace marv {
 namespace {
 
 constexpr int kHelpContents = 10;
-constexpr int kTextNotAvailableYet = 293; // pending in the text table
-constexpr int kTextCantWriteFile = 289;
 constexpr int kLastResultPosition = 7;
 constexpr int kToolButtonSize = 32;
 
@@ -382,7 +380,7 @@ void TFormMain::OpenPath(const QString& path) {
 }
 
 void TFormMain::NotAvailableYet() {
-    Messages().ShowMessage(LoadText(kTextNotAvailableYet), MsgInformation, ButtonsOk);
+    Messages().ShowMessage(LoadText(txt::NotAvailableYet), MsgInformation, ButtonsOk);
 }
 
 void TFormMain::Transformation() { NotAvailableYet(); }
@@ -447,7 +445,7 @@ void TFormMain::SaveImage() {
         else child->render(&painter);
     }
     if (!image.save(*path, "BMP")) {
-        ShowError(LoadText(kTextCantWriteFile) + *path);
+        ShowError(LoadText(txt::CantWriteFile) + *path);
         return;
     }
     session_.Report.ReportGraphSaved(sub->windowTitle(), *path);

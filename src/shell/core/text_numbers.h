@@ -450,4 +450,8 @@ inline constexpr int ReportGraphSaved = 378;
 inline constexpr int ReportDataSaved = 379;
 inline constexpr int SessionStart = 380;
 
+// Texts added beyond the table (ExtraTextFirst on).
+inline constexpr int NotAvailableYet = 1000;
+inline constexpr int CantWriteFile = 1001;
+
 } // namespace marv::txt

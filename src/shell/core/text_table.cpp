@@ -430,6 +430,10 @@ constexpr TextPair kTexts[] = {
     {378, "График '%s' сохранен в файл : %s.", "The graphic '%s' is saved to the file : %s."},
     {379, "Данные '%s' сохранены в файл : %s.", "Data '%s' are saved to the file : %s."},
     {380, "Начало работы:", "Sesion start:"},
+
+    // Texts added beyond the table.
+    {1000, "Эта команда станет доступна в следующей версии программы.", "This command becomes available in a later version of the program."},
+    {1001, "Не могу записать файл ", "Can't write the file "},
 };
 // clang-format on
 

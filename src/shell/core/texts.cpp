@@ -22,6 +22,11 @@ QString LoadString(int n) {
 }
 
 QString LoadText(int k, Language language) {
+    if (k >= ExtraTextFirst && k <= ExtraTextLast) {
+        const TextPair* pair = FindTextPair(k);
+        if (!pair) return {};
+        return QString::fromUtf8(language == Language::Russian ? pair->russian : pair->english).left(255);
+    }
     if (k < 0 || k >= TextCount) return {};
     return LoadString(2 * k + 1 + static_cast<int>(language));
 }

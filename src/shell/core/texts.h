@@ -10,13 +10,19 @@ enum class Language : unsigned char { Russian = 0, English = 1 };
 inline constexpr int TextCount = 381;
 inline constexpr int StringCount = 2 * TextCount;
 
+// Texts the program added later live in a range of their own, from ExtraTextFirst on, so the
+// numbering of the table above never changes.
+inline constexpr int ExtraTextFirst = 1000;
+inline constexpr int ExtraTextLast = 1099;
+
 void SetLanguage(Language language);
 Language CurrentLanguage();
 
 // String number n (1-based; odd numbers Russian, even English); empty when the table has none.
 QString LoadString(int n);
 
-// Text k in the current language: string 2k+1 (Russian) or 2k+2 (English); empty outside the table.
+// Text k in the current language: string 2k+1 (Russian) or 2k+2 (English); empty outside the table
+// (an added text k of ExtraTextFirst..ExtraTextLast in the language in force).
 QString LoadText(int k);
 
 // Text k in a given language, for callers that must not depend on the global flag.
