@@ -204,9 +204,12 @@ private slots:
         IMessageService* previous = SetMessageService(&box);
         TFormShowProcess form;
         std::atomic<bool> questionShown{false};
+        bool questionOnTop = false;
         WhenShown(Form(form), [&](QWidget* w) { ClickStop(w); });
-        WhenShown(marv::test::ModalOf<TDialogBox>(),
-                  [&](QWidget*) { questionShown = true; }); // and leaves it unanswered
+        WhenShown(marv::test::ModalOf<TDialogBox>(), [&](QWidget* question) {
+            questionOnTop = question->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            questionShown = true; // and leaves it unanswered
+        });
         bool aborted = false;
         try {
             form.Run(QStringLiteral("job"), [&](IProgress& p) {
@@ -219,6 +222,7 @@ private slots:
         }
         SetMessageService(previous);
         QVERIFY(questionShown.load());
+        QVERIFY(questionOnTop); // not hidden behind the always-on-top progress window
         QVERIFY(!aborted);
         QVERIFY(!form.isVisible());
         QVERIFY(!box.isVisible());

@@ -145,6 +145,12 @@ void TDialogBox::Prepare(const QString& text, int kind, int buttons) {
 }
 
 int TDialogBox::ShowHere(const QString& text, int kind, int buttons) {
+    // Asked from an always-on-top window (the progress window's Stop), the box must not open
+    // behind it.
+    const QWidget* asking = QApplication::activeModalWidget();
+    const bool onTop = asking && asking->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     Prepare(text, kind, buttons);
     const int result = exec();
     return result == 0 ? ResultCancel : result;
