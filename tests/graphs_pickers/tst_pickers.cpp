@@ -12,8 +12,7 @@ using namespace marv;
 namespace {
 
 // Runs of dark pixels along the row of an image: the lengths of the dashes of a sample line.
-QList<int> DarkRuns(const QImage& image, int y, int x0, int x1)
-{
+QList<int> DarkRuns(const QImage& image, int y, int x0, int x1) {
     QList<int> runs;
     int run = 0;
     for (int x = x0; x < x1; ++x) {
@@ -24,13 +23,11 @@ QList<int> DarkRuns(const QImage& image, int y, int x0, int x1)
             run = 0;
         }
     }
-    if (run > 0)
-        runs << run;
+    if (run > 0) runs << run;
     return runs;
 }
 
-int CountColor(const QImage& image, QRgb rgb)
-{
+int CountColor(const QImage& image, QRgb rgb) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -43,8 +40,7 @@ int CountColor(const QImage& image, QRgb rgb)
 class TestPickers : public QObject {
     Q_OBJECT
 private slots:
-    void boxesStartWithTheirEmptyItemsAndTheFirstChosen()
-    {
+    void boxesStartWithTheirEmptyItemsAndTheFirstChosen() {
         TColorBox colors;
         TStyleBox styles;
         QCOMPARE(colors.count(), 16);
@@ -53,12 +49,12 @@ private slots:
         QCOMPARE(styles.currentIndex(), 0);
         for (int i = 0; i < colors.count(); ++i)
             QVERIFY(colors.itemText(i).isEmpty());
-        const QSize item = colors.view()->itemDelegate()->sizeHint(QStyleOptionViewItem(), colors.model()->index(0, 0));
+        const QSize item = colors.view()->itemDelegate()->sizeHint(QStyleOptionViewItem(),
+                                                                   colors.model()->index(0, 0));
         QCOMPARE(item.height(), PickerItemHeight);
     }
 
-    void colourIsChosenByExactValue_data()
-    {
+    void colourIsChosenByExactValue_data() {
         QTest::addColumn<quint32>("value");
         QTest::addColumn<int>("item");
         QTest::addColumn<quint32>("readBack");
@@ -68,8 +64,7 @@ private slots:
         QTest::newRow("not in the table") << 0x123456u << 0 << 0x000000u;
         QTest::newRow("system colour") << (SystemColorFlag | 5u) << 0 << 0x000000u;
     }
-    void colourIsChosenByExactValue()
-    {
+    void colourIsChosenByExactValue() {
         QFETCH(quint32, value);
         QFETCH(int, item);
         QFETCH(quint32, readBack);
@@ -81,8 +76,7 @@ private slots:
         QCOMPARE(box.property("Clr").toUInt(), readBack);
     }
 
-    void styleIsChosenByIndexAndUnlistedStylesPassThrough()
-    {
+    void styleIsChosenByIndexAndUnlistedStylesPassThrough() {
         TStyleBox box;
         box.SetStl(2);
         QCOMPARE(box.currentIndex(), 2);
@@ -94,13 +88,13 @@ private slots:
         QCOMPARE(box.Stl(), 4);
     }
 
-    void styleItemsDrawTheirDashPattern()
-    {
+    void styleItemsDrawTheirDashPattern() {
         struct Case {
             int style;
             QList<int> firstRuns;
         };
-        const Case cases[] = {{PenSolid, {}}, {PenDash, {18, 18}}, {PenDot, {3, 3, 3}}, {PenDashDot, {9, 3, 9}}};
+        const Case cases[] = {
+            {PenSolid, {}}, {PenDash, {18, 18}}, {PenDot, {3, 3, 3}}, {PenDashDot, {9, 3, 9}}};
         for (const Case& c : cases) {
             QImage image(120, PickerItemHeight, QImage::Format_RGB32);
             image.fill(Qt::white);
@@ -117,8 +111,7 @@ private slots:
         }
     }
 
-    void closedBoxesShowTheChosenSwatchAndSample()
-    {
+    void closedBoxesShowTheChosenSwatchAndSample() {
         TColorBox colors;
         colors.resize(120, 24);
         colors.SetClr(0x0000FF);

@@ -11,8 +11,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
 #include <deque>
+#include <gtest/gtest.h>
 
 using namespace marv;
 using namespace marv::test;
@@ -22,11 +22,9 @@ namespace {
 class ScriptedSaveDialogs : public IFileDialogs {
 public:
     std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFile(const FileDialogRequest& request) override
-    {
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override {
         asked.push_back(request);
-        if (answers.empty())
-            return std::nullopt;
+        if (answers.empty()) return std::nullopt;
         auto answer = answers.front();
         answers.pop_front();
         return answer;
@@ -52,8 +50,7 @@ protected:
 
 } // namespace
 
-TEST_F(Exporter, SavingWritesTheFileAndReportsItUnderTheLegendNames)
-{
+TEST_F(Exporter, SavingWritesTheFileAndReportsItUnderTheLegendNames) {
     struct Case {
         TImageFormat format;
         const char* suffix;
@@ -66,7 +63,8 @@ TEST_F(Exporter, SavingWritesTheFileAndReportsItUnderTheLegendNames)
         {TImageFormat::Svg, "svg", QByteArray("<?xml")},
     };
     for (const Case& c : cases) {
-        const QString path = dir.filePath(QStringLiteral("G.") + QString::fromLatin1(c.suffix).toUpper());
+        const QString path =
+            dir.filePath(QStringLiteral("G.") + QString::fromLatin1(c.suffix).toUpper());
         dialogs.answers.push_back(path);
         const qsizetype before = report.Lines().size();
         ASSERT_TRUE(exporter.SaveAs(c.format, picture, legends)) << c.suffix;
@@ -78,13 +76,14 @@ TEST_F(Exporter, SavingWritesTheFileAndReportsItUnderTheLegendNames)
         EXPECT_TRUE(file.read(c.magic.size()).startsWith(c.magic)) << c.suffix;
         EXPECT_EQ(NewLines(before),
                   (QStringList{QStringLiteral("   "),
-                               QStringLiteral("   The graphic 'Caption1,Caption2' is saved to the file : %1.").arg(path)}))
+                               QStringLiteral(
+                                   "   The graphic 'Caption1,Caption2' is saved to the file : %1.")
+                                   .arg(path)}))
             << c.suffix;
     }
 }
 
-TEST_F(Exporter, CancelledDialogWritesNothingAndReportsNothing)
-{
+TEST_F(Exporter, CancelledDialogWritesNothingAndReportsNothing) {
     const qsizetype before = report.Lines().size();
     EXPECT_FALSE(exporter.SaveAsMetafile(picture, legends));
     EXPECT_FALSE(exporter.SaveAsBitmap(picture, legends));
@@ -92,16 +91,14 @@ TEST_F(Exporter, CancelledDialogWritesNothingAndReportsNothing)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 }
 
-TEST_F(Exporter, AFailedWriteLeavesNoReportLine)
-{
+TEST_F(Exporter, AFailedWriteLeavesNoReportLine) {
     dialogs.answers.push_back(dir.filePath(QStringLiteral("missing/G.WMF")));
     const qsizetype before = report.Lines().size();
     EXPECT_THROW(exporter.SaveAsMetafile(picture, legends), std::runtime_error);
     EXPECT_EQ(report.Lines().size(), before);
 }
 
-TEST_F(Exporter, CopyAsMetafileOffersMetafileSvgAndBitmap)
-{
+TEST_F(Exporter, CopyAsMetafileOffersMetafileSvgAndBitmap) {
     const qsizetype before = report.Lines().size();
     exporter.CopyAsMetafile(picture, legends);
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
@@ -109,17 +106,22 @@ TEST_F(Exporter, CopyAsMetafileOffersMetafileSvgAndBitmap)
     EXPECT_EQ(mime->data(QStringLiteral("image/x-wmf")), picture.ToWmf());
     EXPECT_TRUE(mime->data(QStringLiteral("image/svg+xml")).contains("<svg"));
     EXPECT_EQ(qvariant_cast<QImage>(mime->imageData()).size(), QSize(480, 300));
-    EXPECT_EQ(NewLines(before),
-              (QStringList{QStringLiteral("   "),
-                           QStringLiteral("   The graph 'Caption1,Caption2' is copied to the ClipBoard as MetaFile.")}));
+    EXPECT_EQ(
+        NewLines(before),
+        (QStringList{
+            QStringLiteral("   "),
+            QStringLiteral(
+                "   The graph 'Caption1,Caption2' is copied to the ClipBoard as MetaFile.")}));
 }
 
-TEST_F(Exporter, CopyAsBitmapPlacesTheBitmapAlone)
-{
+TEST_F(Exporter, CopyAsBitmapPlacesTheBitmapAlone) {
     const qsizetype before = report.Lines().size();
     exporter.CopyAsBitmap(picture, {QStringLiteral("Only")});
     const QImage image = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), picture.RenderImage().convertToFormat(QImage::Format_RGB32));
-    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/x-wmf")).isEmpty());
-    EXPECT_EQ(NewLines(before).value(1), QStringLiteral("   The graph 'Only' is copied to the ClipBoard as BitMap."));
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+              picture.RenderImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/x-wmf")).isEmpty());
+    EXPECT_EQ(NewLines(before).value(1),
+              QStringLiteral("   The graph 'Only' is copied to the ClipBoard as BitMap."));
 }

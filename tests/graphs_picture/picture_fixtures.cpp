@@ -4,8 +4,7 @@
 
 namespace marv::test {
 
-TFontRec ArialRec(TColorRef color, int size)
-{
+TFontRec ArialRec(TColorRef color, int size) {
     TFontRec rec;
     rec.Name = QStringLiteral("Arial");
     rec.Color = color;
@@ -13,8 +12,7 @@ TFontRec ArialRec(TColorRef color, int size)
     return rec;
 }
 
-TPicture SampleGraph()
-{
+TPicture SampleGraph() {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 480, 300);
     mf.SetBackColor(0xFFFFFF);
@@ -46,8 +44,7 @@ TPicture SampleGraph()
     return mf.Picture();
 }
 
-QString SampleDir()
-{
+QString SampleDir() {
     const QString dir = QStringLiteral(MARV_SAMPLE_DIR);
     QDir().mkpath(dir);
     return dir;

@@ -15,14 +15,10 @@ TPicture SampleGraph();
 TFontRec ArialRec(TColorRef color = 0x0000FF, int size = 10);
 
 // The first recorded operation of type Op, or nullptr.
-template <class Op>
-const Op* FirstOp(const TPicture& picture)
-{
-    if (picture.Data() == nullptr)
-        return nullptr;
+template <class Op> const Op* FirstOp(const TPicture& picture) {
+    if (picture.Data() == nullptr) return nullptr;
     for (const TPictureOp& op : picture.Data()->Ops)
-        if (const auto* found = std::get_if<Op>(&op))
-            return found;
+        if (const auto* found = std::get_if<Op>(&op)) return found;
     return nullptr;
 }
 

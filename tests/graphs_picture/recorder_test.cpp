@@ -6,8 +6,7 @@
 using namespace marv;
 using namespace marv::test;
 
-TEST(Recorder, SystemFontTextIsRecordedBlackOtherFontsKeepTheirColour)
-{
+TEST(Recorder, SystemFontTextIsRecordedBlackOtherFontsKeepTheirColour) {
     TMyMetaFile mf;
     TFontRec system;
     system.Name = QStringLiteral("System");
@@ -29,8 +28,7 @@ TEST(Recorder, SystemFontTextIsRecordedBlackOtherFontsKeepTheirColour)
     EXPECT_EQ(FirstOp<OpText>(mf.Picture())->Font.Color, 0x0000FFu);
 }
 
-TEST(Recorder, TextGetsASpaceItsScreenAdvancesAndItsOwnMeasuredCell)
-{
+TEST(Recorder, TextGetsASpaceItsScreenAdvancesAndItsOwnMeasuredCell) {
     TMyMetaFile mf;
     const TFontRec font = ArialRec(0, 12);
     mf.BeginRecord(0, 0, 200, 100);
@@ -42,15 +40,15 @@ TEST(Recorder, TextGetsASpaceItsScreenAdvancesAndItsOwnMeasuredCell)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Text, QStringLiteral("12 "));
     EXPECT_EQ(text->At, QPoint(10, 20));
-    EXPECT_EQ(text->Clip, QRect(10, 20, TextWidthOf(font, QStringLiteral("12 ")), TextHeightOf(font, QStringLiteral("12 "))));
+    EXPECT_EQ(text->Clip, QRect(10, 20, TextWidthOf(font, QStringLiteral("12 ")),
+                                TextHeightOf(font, QStringLiteral("12 "))));
     ASSERT_EQ(text->Advances.size(), 3u);
     EXPECT_EQ(text->Advances[0], TextWidthOf(font, QStringLiteral("1")));
     EXPECT_EQ(text->Advances[2], TextWidthOf(font, QStringLiteral(" ")));
     EXPECT_EQ(text->PixelHeight, (12 * ScreenPpi() + 36) / 72);
 }
 
-TEST(Recorder, ClippedTextKeepsTheGivenRectangle)
-{
+TEST(Recorder, ClippedTextKeepsTheGivenRectangle) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 200, 100);
     mf.TextOutClipped(QRect(5, 6, 30, 10), 7, 8, QStringLiteral("long label"));
@@ -59,8 +57,7 @@ TEST(Recorder, ClippedTextKeepsTheGivenRectangle)
     EXPECT_EQ(FirstOp<OpText>(mf.Picture())->Clip, QRect(5, 6, 30, 10));
 }
 
-TEST(Recorder, ASecondBeginDiscardsTheOpenRecordingAndTheOldPictureShowsUntilEnd)
-{
+TEST(Recorder, ASecondBeginDiscardsTheOpenRecordingAndTheOldPictureShowsUntilEnd) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 10, 10);
     mf.Rectangle(0, 0, 5, 5);
@@ -86,8 +83,7 @@ TEST(Recorder, ASecondBeginDiscardsTheOpenRecordingAndTheOldPictureShowsUntilEnd
     EXPECT_NE(FirstOp<OpRectangle>(first), nullptr);
 }
 
-TEST(Recorder, DrawingWhileClosedIsIgnored)
-{
+TEST(Recorder, DrawingWhileClosedIsIgnored) {
     TMyMetaFile mf;
     EXPECT_TRUE(mf.Closed());
     mf.Rectangle(0, 0, 5, 5);
@@ -103,8 +99,7 @@ TEST(Recorder, DrawingWhileClosedIsIgnored)
     EXPECT_TRUE(mf.Picture().Data()->Ops.empty());
 }
 
-TEST(Recorder, ConnectedLinesWithOnePenFormOneRun)
-{
+TEST(Recorder, ConnectedLinesWithOnePenFormOneRun) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 100, 100);
     mf.MoveTo(0, 0);
@@ -124,8 +119,7 @@ TEST(Recorder, ConnectedLinesWithOnePenFormOneRun)
     EXPECT_EQ(std::get<OpLines>(ops[2]).Start, QPoint(5, 5));
 }
 
-TEST(Recorder, OperationsTakeThePenAndBrushOfTheirMoment)
-{
+TEST(Recorder, OperationsTakeThePenAndBrushOfTheirMoment) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 100, 100);
     mf.Pen = TPenRec{0x00FF00, PenDot, 0};
@@ -140,17 +134,17 @@ TEST(Recorder, OperationsTakeThePenAndBrushOfTheirMoment)
     EXPECT_EQ(rect->Box, QRect(1, 2, 10, 20));
 }
 
-TEST(Recorder, MeasuringMakesTheMeasuredFontCurrent)
-{
+TEST(Recorder, MeasuringMakesTheMeasuredFontCurrent) {
     TMyMetaFile mf;
     const TFontRec font = ArialRec(0x00FF00, 11);
-    EXPECT_GT(mf.TextWidthOf(font, QStringLiteral("abc")), mf.TextWidthOf(font, QStringLiteral("a")));
+    EXPECT_GT(mf.TextWidthOf(font, QStringLiteral("abc")),
+              mf.TextWidthOf(font, QStringLiteral("a")));
     EXPECT_EQ(mf.GetFontRec(), font);
-    EXPECT_GT(mf.TextHeightOf(ArialRec(0, 20), QString()), mf.TextHeightOf(ArialRec(0, 8), QString()));
+    EXPECT_GT(mf.TextHeightOf(ArialRec(0, 20), QString()),
+              mf.TextHeightOf(ArialRec(0, 8), QString()));
 }
 
-TEST(Recorder, CopiesShareThePictureButNotAnOpenRecording)
-{
+TEST(Recorder, CopiesShareThePictureButNotAnOpenRecording) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 40, 30);
     mf.EndRecord();
@@ -164,8 +158,7 @@ TEST(Recorder, CopiesShareThePictureButNotAnOpenRecording)
     EXPECT_EQ(mf.Width(), 50);
 }
 
-TEST(Recorder, ClipboardExtentsUseWholeHundredthsOfAMillimetrePerPixel)
-{
+TEST(Recorder, ClipboardExtentsUseWholeHundredthsOfAMillimetrePerPixel) {
     const TMetafilePict pict = MetafilePictFor(480, 300, 96);
     EXPECT_EQ(pict.MapMode, 8);
     EXPECT_EQ(pict.XExt, 26 * 480);

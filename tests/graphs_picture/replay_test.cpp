@@ -14,11 +14,12 @@ using namespace marv::test;
 
 namespace {
 
-bool IsColor(const QImage& image, int x, int y, QRgb rgb) { return (image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF); }
+bool IsColor(const QImage& image, int x, int y, QRgb rgb) {
+    return (image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
+}
 
 // Pixels of a column range on one row that are not white.
-int InkOnRow(const QImage& image, int y, int x0, int x1)
-{
+int InkOnRow(const QImage& image, int y, int x0, int x1) {
     int count = 0;
     for (int x = x0; x < x1; ++x)
         count += IsColor(image, x, y, 0xFFFFFF) ? 0 : 1;
@@ -27,8 +28,7 @@ int InkOnRow(const QImage& image, int y, int x0, int x1)
 
 } // namespace
 
-TEST(Replay, ThinLinesLeaveOutTheirEndPoint)
-{
+TEST(Replay, ThinLinesLeaveOutTheirEndPoint) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 40, 40);
     mf.Pen = TPenRec{0x000000, PenSolid, 1};
@@ -50,8 +50,7 @@ TEST(Replay, ThinLinesLeaveOutTheirEndPoint)
     EXPECT_TRUE(IsColor(image, 30, 25, qRgb(255, 255, 255)));
 }
 
-TEST(Replay, RectanglesExcludeRightAndBottomAndFillInside)
-{
+TEST(Replay, RectanglesExcludeRightAndBottomAndFillInside) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 30, 30);
     mf.Pen = TPenRec{0x000000, PenSolid, 1};
@@ -74,8 +73,7 @@ TEST(Replay, RectanglesExcludeRightAndBottomAndFillInside)
         EXPECT_EQ(InkOnRow(image, y, 18, 27), 0);
 }
 
-TEST(Replay, ClipRectangleCutsLaterDrawingAtItsRightEdge)
-{
+TEST(Replay, ClipRectangleCutsLaterDrawingAtItsRightEdge) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 40, 20);
     mf.IntersectClip(0, 0, 15, 20);
@@ -87,8 +85,7 @@ TEST(Replay, ClipRectangleCutsLaterDrawingAtItsRightEdge)
     EXPECT_EQ(InkOnRow(image, 10, 15, 40), 0);
 }
 
-TEST(Replay, StyledLinesShowTheBackgroundColourInTheirGaps)
-{
+TEST(Replay, StyledLinesShowTheBackgroundColourInTheirGaps) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 60, 10);
     mf.SetBackColor(0x00FFFF); // yellow
@@ -102,8 +99,7 @@ TEST(Replay, StyledLinesShowTheBackgroundColourInTheirGaps)
     EXPECT_TRUE(IsColor(image, 30, 5, qRgb(0, 0, 0)));
 }
 
-TEST(Replay, TextIsDrawnInsideItsClipRectangleOnly)
-{
+TEST(Replay, TextIsDrawnInsideItsClipRectangleOnly) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 200, 40);
     mf.SetFontRec(ArialRec(0x000000, 12));
@@ -121,8 +117,7 @@ TEST(Replay, TextIsDrawnInsideItsClipRectangleOnly)
     EXPECT_EQ(outside, 0);
 }
 
-TEST(Replay, StretchedReplayScalesCoordinates)
-{
+TEST(Replay, StretchedReplayScalesCoordinates) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 40, 40);
     mf.Pen = TPenRec{0x000000, PenSolid, 1};
@@ -141,8 +136,7 @@ TEST(Replay, StretchedReplayScalesCoordinates)
     EXPECT_EQ(InkOnRow(image, 20, 0, 100), 0);
 }
 
-TEST(Replay, BitmapHasThePictureSizeAndMatchesAPanelReplay)
-{
+TEST(Replay, BitmapHasThePictureSizeAndMatchesAPanelReplay) {
     const TPicture picture = SampleGraph();
     const QImage bitmap = picture.RenderImage();
     ASSERT_EQ(bitmap.size(), QSize(480, 300));
@@ -157,8 +151,7 @@ TEST(Replay, BitmapHasThePictureSizeAndMatchesAPanelReplay)
     EXPECT_TRUE(IsColor(bitmap, 320, 240, qRgb(0, 128, 0))) << "inside the green ellipse";
 }
 
-TEST(Replay, BmpAndPngFilesReadBackAsTheBitmap)
-{
+TEST(Replay, BmpAndPngFilesReadBackAsTheBitmap) {
     QTemporaryDir dir;
     const TPicture picture = SampleGraph();
     const QImage expected = picture.RenderImage().convertToFormat(QImage::Format_RGB32);
@@ -177,8 +170,7 @@ TEST(Replay, BmpAndPngFilesReadBackAsTheBitmap)
     EXPECT_EQ(bmp.read(2), QByteArray("BM"));
 }
 
-TEST(Replay, SvgHoldsTheTexts)
-{
+TEST(Replay, SvgHoldsTheTexts) {
     const QByteArray svg = SampleGraph().ToSvg();
     EXPECT_TRUE(svg.contains("<svg"));
     const QString text = QString::fromUtf8(svg);
@@ -186,8 +178,7 @@ TEST(Replay, SvgHoldsTheTexts)
         EXPECT_TRUE(text.contains(ch)) << QString(ch).toStdString();
 }
 
-TEST(Replay, SvgOutputIsClippedLikeTheScreen)
-{
+TEST(Replay, SvgOutputIsClippedLikeTheScreen) {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 100, 100);
     mf.IntersectClip(0, 0, 50, 50);
@@ -208,8 +199,7 @@ TEST(Replay, SvgOutputIsClippedLikeTheScreen)
     EXPECT_FALSE(sample.contains(">b<")) << "\"Clipped label\" is cut after about 40 pixels";
 }
 
-TEST(Replay, WritingToAMissingFolderThrowsAReadableError)
-{
+TEST(Replay, WritingToAMissingFolderThrowsAReadableError) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("no/such/folder/g.png"));
     const TPicture picture = SampleGraph();
@@ -225,8 +215,7 @@ TEST(Replay, WritingToAMissingFolderThrowsAReadableError)
     EXPECT_THROW(TPicture().SaveBmp(dir.filePath(QStringLiteral("empty.bmp"))), std::runtime_error);
 }
 
-TEST(Replay, KeepsSamplesForALookByEye)
-{
+TEST(Replay, KeepsSamplesForALookByEye) {
     const TPicture picture = SampleGraph();
     const QString dir = SampleDir();
     picture.SavePng(dir + QStringLiteral("/sample.png"));

@@ -17,8 +17,12 @@ using namespace marv::test;
 
 namespace {
 
-std::uint16_t U16(const QByteArray& b, qsizetype at) { return std::uint16_t(std::uint8_t(b[at]) | (std::uint8_t(b[at + 1]) << 8)); }
-std::uint32_t U32(const QByteArray& b, qsizetype at) { return U16(b, at) | (std::uint32_t(U16(b, at + 2)) << 16); }
+std::uint16_t U16(const QByteArray& b, qsizetype at) {
+    return std::uint16_t(std::uint8_t(b[at]) | (std::uint8_t(b[at + 1]) << 8));
+}
+std::uint32_t U32(const QByteArray& b, qsizetype at) {
+    return U16(b, at) | (std::uint32_t(U16(b, at + 2)) << 16);
+}
 
 struct WmfRecord {
     std::uint16_t Function;
@@ -33,15 +37,13 @@ struct ParsedWmf {
 };
 
 // Walks the records after the two headers, as a player does.
-ParsedWmf Parse(const QByteArray& file)
-{
+ParsedWmf Parse(const QByteArray& file) {
     ParsedWmf parsed;
     qsizetype at = 22 + 18;
     while (at + 6 <= file.size()) {
         const std::uint32_t size = U32(file, at);
         const std::uint16_t function = U16(file, at + 4);
-        if (size < 3 || at + qsizetype(size) * 2 > file.size())
-            break;
+        if (size < 3 || at + qsizetype(size) * 2 > file.size()) break;
         WmfRecord record{function, {}, at};
         for (std::uint32_t i = 3; i < size; ++i)
             record.Params.push_back(U16(file, at + qsizetype(i) * 2));
@@ -58,8 +60,7 @@ ParsedWmf Parse(const QByteArray& file)
 
 } // namespace
 
-TEST(Wmf, PlaceableHeaderCarriesKeySizeResolutionAndChecksum)
-{
+TEST(Wmf, PlaceableHeaderCarriesKeySizeResolutionAndChecksum) {
     const QByteArray file = SampleGraph().ToWmf();
     ASSERT_GT(file.size(), 40);
     EXPECT_EQ(U32(file, 0), PlaceableKey);
@@ -76,8 +77,7 @@ TEST(Wmf, PlaceableHeaderCarriesKeySizeResolutionAndChecksum)
     EXPECT_EQ(U16(file, 20), checksum);
 }
 
-TEST(Wmf, MetaHeaderAndRecordStreamAreConsistent)
-{
+TEST(Wmf, MetaHeaderAndRecordStreamAreConsistent) {
     const QByteArray file = SampleGraph().ToWmf();
     const ParsedWmf parsed = Parse(file);
     ASSERT_TRUE(parsed.EndsAtEof);
@@ -108,19 +108,18 @@ TEST(Wmf, MetaHeaderAndRecordStreamAreConsistent)
         } else if (r.Function == 0x012D || r.Function == 0x01F0) {
             ASSERT_LT(r.Params[0], table.size());
             EXPECT_TRUE(table[r.Params[0]]) << "object " << r.Params[0] << " used before it exists";
-            if (r.Function == 0x01F0)
-                table[r.Params[0]] = false;
+            if (r.Function == 0x01F0) table[r.Params[0]] = false;
         }
     }
 }
 
-TEST(Wmf, TextIsWindows1251WithRussianCharsetClippingAndWidths)
-{
+TEST(Wmf, TextIsWindows1251WithRussianCharsetClippingAndWidths) {
     const TPicture picture = SampleGraph();
     const QByteArray file = picture.ToWmf();
     const ParsedWmf parsed = Parse(file);
 
-    const QByteArray expected = EncodeCodePage(QStringLiteral("Заголовок Title "), CodePage::Ansi1251);
+    const QByteArray expected =
+        EncodeCodePage(QStringLiteral("Заголовок Title "), CodePage::Ansi1251);
     const OpText* op = FirstOp<OpText>(picture);
     ASSERT_NE(op, nullptr);
     bool foundText = false;
@@ -135,10 +134,12 @@ TEST(Wmf, TextIsWindows1251WithRussianCharsetClippingAndWidths)
             foundText = true;
             const int count = r.Params[2];
             ASSERT_EQ(count, expected.size());
-            EXPECT_EQ(r.Params[0], 10); // y
+            EXPECT_EQ(r.Params[0], 10);  // y
             EXPECT_EQ(r.Params[1], 150); // x
-            EXPECT_EQ(r.Params[3], 4);  // clipped
-            EXPECT_EQ(QRect(QPoint(r.Params[4], r.Params[5]), QPoint(r.Params[6] - 1, r.Params[7] - 1)), op->Clip);
+            EXPECT_EQ(r.Params[3], 4);   // clipped
+            EXPECT_EQ(
+                QRect(QPoint(r.Params[4], r.Params[5]), QPoint(r.Params[6] - 1, r.Params[7] - 1)),
+                op->Clip);
             const QByteArray text = file.mid(r.Offset + 6 + 16, count);
             EXPECT_EQ(text, expected);
             const std::size_t dxAt = 8 + std::size_t((count + 1) / 2);
@@ -151,11 +152,9 @@ TEST(Wmf, TextIsWindows1251WithRussianCharsetClippingAndWidths)
     EXPECT_TRUE(foundText);
 }
 
-TEST(Wmf, AMetafilePlayerDrawsTheLinesAndTexts)
-{
+TEST(Wmf, AMetafilePlayerDrawsTheLinesAndTexts) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
-    if (tool.isEmpty())
-        GTEST_SKIP() << "wmf2svg is not installed";
+    if (tool.isEmpty()) GTEST_SKIP() << "wmf2svg is not installed";
     QTemporaryDir dir;
     const QString wmf = dir.filePath(QStringLiteral("g.wmf"));
     const QString svg = dir.filePath(QStringLiteral("g.svg"));
@@ -178,8 +177,8 @@ TEST(Wmf, AMetafilePlayerDrawsTheLinesAndTexts)
     const QString shown = DecodeCodePage(glyphs, CodePage::Ansi1251).value_or(QString());
     EXPECT_TRUE(shown.contains(QStringLiteral("Заголовок Title"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QLatin1String("0.25"))) << "a label";
-    EXPECT_TRUE(text.contains(QLatin1String("<line")) || text.contains(QLatin1String("<polyline")) ||
-                text.contains(QLatin1String("<path")))
+    EXPECT_TRUE(text.contains(QLatin1String("<line")) ||
+                text.contains(QLatin1String("<polyline")) || text.contains(QLatin1String("<path")))
         << "lines";
     EXPECT_TRUE(text.contains(QLatin1String("<ellipse"))) << "the ellipse";
     EXPECT_TRUE(text.contains(QLatin1String("<polygon"))) << "the triangle";

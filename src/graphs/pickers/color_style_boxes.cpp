@@ -6,23 +6,19 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace marv {
 
-void PaintColorItem(QPainter& painter, const QRect& rect, int index)
-{
-    if (index < 0 || index >= int(BasicColors.size()))
-        return;
+void PaintColorItem(QPainter& painter, const QRect& rect, int index) {
+    if (index < 0 || index >= int(BasicColors.size())) return;
     // A solid swatch over the whole item: no focus or selection mark of its own.
     painter.fillRect(rect, ColorRefToQColor(BasicColors[std::size_t(index)]));
 }
 
-void PaintStyleItem(QPainter& painter, const QRect& rect, int index, const QBrush& background)
-{
-    if (index < 0 || index >= StyleItemCount)
-        return;
+void PaintStyleItem(QPainter& painter, const QRect& rect, int index, const QBrush& background) {
+    if (index < 0 || index >= StyleItemCount) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     // A frame around the sample, filled with the item's background.
@@ -31,8 +27,7 @@ void PaintStyleItem(QPainter& painter, const QRect& rect, int index, const QBrus
     painter.drawRect(QRect(rect.left(), rect.top() + 1, rect.width() - 1, rect.height() - 3));
     QPen pen(Qt::black, 0);
     pen.setCapStyle(Qt::FlatCap);
-    if (index != PenSolid)
-        pen.setDashPattern(PenDashPattern(index));
+    if (index != PenSolid) pen.setDashPattern(PenDashPattern(index));
     painter.setPen(pen);
     const int y = rect.top() + rect.height() / 2;
     painter.drawLine(QPoint(rect.left() + 2, y), QPoint(rect.right() - 1, y));
@@ -45,8 +40,8 @@ class TPickerDelegate : public QStyledItemDelegate {
 public:
     TPickerDelegate(bool colors, QObject* parent) : QStyledItemDelegate(parent), colors_(colors) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         if (colors_) {
             PaintColorItem(*painter, option.rect, index.row());
         } else {
@@ -56,8 +51,7 @@ public:
         }
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), PickerItemHeight);
     }
 
@@ -65,8 +59,7 @@ private:
     bool colors_;
 };
 
-void FillItems(QComboBox& box, int count, bool colors)
-{
+void FillItems(QComboBox& box, int count, bool colors) {
     box.setItemDelegate(new TPickerDelegate(colors, &box));
     for (int i = 0; i < count; ++i)
         box.addItem(QString());
@@ -74,9 +67,7 @@ void FillItems(QComboBox& box, int count, bool colors)
 }
 
 // The frame and arrow of the box, then the chosen item painted into its edit field.
-template <class PaintItem>
-void PaintClosedBox(QComboBox& box, PaintItem paintItem)
-{
+template <class PaintItem> void PaintClosedBox(QComboBox& box, PaintItem paintItem) {
     QStylePainter painter(&box);
     QStyleOptionComboBox option;
     option.initFrom(&box);
@@ -85,43 +76,42 @@ void PaintClosedBox(QComboBox& box, PaintItem paintItem)
     option.currentText.clear();
     option.subControls = QStyle::SC_All;
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &box);
     if (box.currentIndex() >= 0)
         paintItem(painter, field.adjusted(1, 1, -1, -1), box.currentIndex());
 }
 
 } // namespace
 
-TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) { FillItems(*this, int(BasicColors.size()), true); }
+TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
+    FillItems(*this, int(BasicColors.size()), true);
+}
 
-
-TColorRef TColorBox::Clr() const
-{
+TColorRef TColorBox::Clr() const {
     const int i = currentIndex();
     return i >= 0 && i < int(BasicColors.size()) ? BasicColors[std::size_t(i)] : BasicColors[0];
 }
 
-void TColorBox::SetClr(TColorRef color)
-{
+void TColorBox::SetClr(TColorRef color) {
     const auto found = std::find(BasicColors.begin(), BasicColors.end(), color);
     setCurrentIndex(found == BasicColors.end() ? 0 : int(found - BasicColors.begin()));
 }
 
-void TColorBox::paintEvent(QPaintEvent*)
-{
+void TColorBox::paintEvent(QPaintEvent*) {
     PaintClosedBox(*this, [](QPainter& p, const QRect& r, int i) { PaintColorItem(p, r, i); });
 }
 
-TStyleBox::TStyleBox(QWidget* parent) : QComboBox(parent) { FillItems(*this, StyleItemCount, false); }
+TStyleBox::TStyleBox(QWidget* parent) : QComboBox(parent) {
+    FillItems(*this, StyleItemCount, false);
+}
 
-int TStyleBox::Stl() const
-{
+int TStyleBox::Stl() const {
     const int i = currentIndex();
     return i >= 0 && i < StyleItemCount ? i : unlisted_;
 }
 
-void TStyleBox::SetStl(int style)
-{
+void TStyleBox::SetStl(int style) {
     if (style >= 0 && style < StyleItemCount) {
         setCurrentIndex(style);
     } else {
@@ -130,10 +120,10 @@ void TStyleBox::SetStl(int style)
     }
 }
 
-void TStyleBox::paintEvent(QPaintEvent*)
-{
+void TStyleBox::paintEvent(QPaintEvent*) {
     const QBrush background = palette().brush(hasFocus() ? QPalette::Highlight : QPalette::Base);
-    PaintClosedBox(*this, [&](QPainter& p, const QRect& r, int i) { PaintStyleItem(p, r, i, background); });
+    PaintClosedBox(
+        *this, [&](QPainter& p, const QRect& r, int i) { PaintStyleItem(p, r, i, background); });
 }
 
 } // namespace marv

@@ -159,7 +159,7 @@ public:
     // Drawing operations (ignored while closed).
     void SetBackColor(TColorRef color);
     void MoveTo(int x, int y);
-    void LineTo(int x, int y);                              // end point excluded
+    void LineTo(int x, int y);                                // end point excluded
     void Rectangle(int left, int top, int right, int bottom); // right and bottom excluded
     void Ellipse(int left, int top, int right, int bottom);
     void Polygon(std::span<const QPoint> points);
@@ -192,7 +192,9 @@ public:
     void SaveSvg(const QString& path) const { picture_.SaveSvg(path); }
     void CopyToClipboard() const { picture_.CopyToClipboard(); }
     // The clipboard extents of the current picture at the screen's pixels per inch.
-    TMetafilePict ClipboardExtents() const { return MetafilePictFor(Width(), Height(), picture_.Ppi()); }
+    TMetafilePict ClipboardExtents() const {
+        return MetafilePictFor(Width(), Height(), picture_.Ppi());
+    }
 
 private:
     void TextOut(const QRect& clip, int x, int y, const QString& text, bool ownCell);

@@ -52,7 +52,8 @@ struct OpText {
 // Advance width of every character of text in the record's font on the screen.
 std::vector<int> CharAdvancesOf(const TFontRec& rec, const QString& text);
 
-using TPictureOp = std::variant<OpBackColor, OpLines, OpRectangle, OpEllipse, OpPolygon, OpClip, OpText>;
+using TPictureOp =
+    std::variant<OpBackColor, OpLines, OpRectangle, OpEllipse, OpPolygon, OpClip, OpText>;
 
 struct TPictureData {
     int Left = 0;

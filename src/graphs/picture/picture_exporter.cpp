@@ -7,8 +7,7 @@
 
 namespace marv {
 
-FileDialogRequest SaveRequestFor(TImageFormat format)
-{
+FileDialogRequest SaveRequestFor(TImageFormat format) {
     FileDialogRequest request;
     switch (format) {
     case TImageFormat::Wmf:
@@ -31,13 +30,13 @@ FileDialogRequest SaveRequestFor(TImageFormat format)
     return request;
 }
 
-TPictureExporter::TPictureExporter(IFileDialogs& dialogs, TProtocol& report) : dialogs_(dialogs), report_(report) {}
+TPictureExporter::TPictureExporter(IFileDialogs& dialogs, TProtocol& report)
+    : dialogs_(dialogs), report_(report) {}
 
-bool TPictureExporter::SaveAs(TImageFormat format, const TPicture& picture, const QStringList& legends)
-{
+bool TPictureExporter::SaveAs(TImageFormat format, const TPicture& picture,
+                              const QStringList& legends) {
     const std::optional<QString> path = dialogs_.SaveFile(SaveRequestFor(format));
-    if (!path || path->isEmpty())
-        return false;
+    if (!path || path->isEmpty()) return false;
     switch (format) {
     case TImageFormat::Wmf:
         picture.SaveWmf(*path);
@@ -56,14 +55,12 @@ bool TPictureExporter::SaveAs(TImageFormat format, const TPicture& picture, cons
     return true;
 }
 
-void TPictureExporter::CopyAsMetafile(const TPicture& picture, const QStringList& legends)
-{
+void TPictureExporter::CopyAsMetafile(const TPicture& picture, const QStringList& legends) {
     picture.CopyToClipboard();
     report_.ReportClipboardCopy(GraphName(legends), QStringLiteral("MetaFile"));
 }
 
-void TPictureExporter::CopyAsBitmap(const TPicture& picture, const QStringList& legends)
-{
+void TPictureExporter::CopyAsBitmap(const TPicture& picture, const QStringList& legends) {
     picture.CopyBitmapToClipboard();
     report_.ReportClipboardCopy(GraphName(legends), QStringLiteral("BitMap"));
 }

@@ -23,10 +23,18 @@ public:
     // Asks for a file name and writes the picture; false when the dialog was cancelled.
     // Write errors propagate as std::runtime_error before any report line is written.
     bool SaveAs(TImageFormat format, const TPicture& picture, const QStringList& legends);
-    bool SaveAsMetafile(const TPicture& p, const QStringList& legends) { return SaveAs(TImageFormat::Wmf, p, legends); }
-    bool SaveAsBitmap(const TPicture& p, const QStringList& legends) { return SaveAs(TImageFormat::Bmp, p, legends); }
-    bool SaveAsSvg(const TPicture& p, const QStringList& legends) { return SaveAs(TImageFormat::Svg, p, legends); }
-    bool SaveAsPng(const TPicture& p, const QStringList& legends) { return SaveAs(TImageFormat::Png, p, legends); }
+    bool SaveAsMetafile(const TPicture& p, const QStringList& legends) {
+        return SaveAs(TImageFormat::Wmf, p, legends);
+    }
+    bool SaveAsBitmap(const TPicture& p, const QStringList& legends) {
+        return SaveAs(TImageFormat::Bmp, p, legends);
+    }
+    bool SaveAsSvg(const TPicture& p, const QStringList& legends) {
+        return SaveAs(TImageFormat::Svg, p, legends);
+    }
+    bool SaveAsPng(const TPicture& p, const QStringList& legends) {
+        return SaveAs(TImageFormat::Png, p, legends);
+    }
 
     // Copies to the clipboard and writes the report line with "MetaFile" or "BitMap".
     void CopyAsMetafile(const TPicture& picture, const QStringList& legends);

@@ -7,25 +7,22 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace marv {
 
-int ScreenPpi()
-{
+int ScreenPpi() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const int ppi = int(std::lround(screen->logicalDotsPerInchY()));
-            if (ppi > 0)
-                return ppi;
+            if (ppi > 0) return ppi;
         }
     }
     return 96;
 }
 
-QString FontFamilyOf(const TFontRec& rec)
-{
+QString FontFamilyOf(const TFontRec& rec) {
     if (rec.Name.isEmpty() || rec.Name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         return SystemFontFamily();
     return rec.Name;
@@ -33,26 +30,25 @@ QString FontFamilyOf(const TFontRec& rec)
 
 namespace {
 
-void ApplyStyle(QFont& font, const TFontRec& rec)
-{
+void ApplyStyle(QFont& font, const TFontRec& rec) {
     font.setBold((rec.Style & FontBold) != 0);
     font.setItalic((rec.Style & FontItalic) != 0);
     font.setUnderline((rec.Style & FontUnderline) != 0);
     font.setStrikeOut((rec.Style & FontStrikeOut) != 0);
 }
 
-int PointsOf(const TFontRec& rec) { return rec.Size > 0 ? rec.Size : 10; }
+int PointsOf(const TFontRec& rec) {
+    return rec.Size > 0 ? rec.Size : 10;
+}
 
 } // namespace
 
-int FontPixelHeight(const TFontRec& rec)
-{
+int FontPixelHeight(const TFontRec& rec) {
     // Points to pixels rounded to the nearest pixel, as the screen's font mapper does.
     return std::max(1, int((PointsOf(rec) * ScreenPpi() + 36) / 72));
 }
 
-QFont PictureFontFromRec(const TFontRec& rec)
-{
+QFont PictureFontFromRec(const TFontRec& rec) {
     QFont font(FontFamilyOf(rec));
     font.setPixelSize(FontPixelHeight(rec));
     ApplyStyle(font, rec);
@@ -63,8 +59,7 @@ namespace {
 
 // Graph layouts measure many short texts in a handful of fonts: keep the metrics of the
 // last font measured.
-const QFontMetrics& MetricsOf(const TFontRec& rec)
-{
+const QFontMetrics& MetricsOf(const TFontRec& rec) {
     thread_local TFontRec lastRec;
     thread_local int lastPpi = 0;
     thread_local std::optional<QFontMetrics> metrics;
@@ -80,12 +75,15 @@ const QFontMetrics& MetricsOf(const TFontRec& rec)
 
 } // namespace
 
-int TextHeightOf(const TFontRec& rec, const QString& /*text*/) { return MetricsOf(rec).height(); }
+int TextHeightOf(const TFontRec& rec, const QString& /*text*/) {
+    return MetricsOf(rec).height();
+}
 
-int TextWidthOf(const TFontRec& rec, const QString& text) { return MetricsOf(rec).horizontalAdvance(text); }
+int TextWidthOf(const TFontRec& rec, const QString& text) {
+    return MetricsOf(rec).horizontalAdvance(text);
+}
 
-std::vector<int> CharAdvancesOf(const TFontRec& rec, const QString& text)
-{
+std::vector<int> CharAdvancesOf(const TFontRec& rec, const QString& text) {
     const QFontMetrics& fm = MetricsOf(rec);
     std::vector<int> advances;
     advances.reserve(std::size_t(text.size()));
@@ -94,8 +92,7 @@ std::vector<int> CharAdvancesOf(const TFontRec& rec, const QString& text)
     return advances;
 }
 
-TMetafilePict MetafilePictFor(int width, int height, int ppi)
-{
+TMetafilePict MetafilePictFor(int width, int height, int ppi) {
     const int perPixel = ppi > 0 ? 2540 / ppi : 0;
     return TMetafilePict{8, perPixel * width, perPixel * height};
 }

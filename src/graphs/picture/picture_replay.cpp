@@ -16,8 +16,7 @@
 
 namespace marv {
 
-QList<qreal> PenDashPattern(int style)
-{
+QList<qreal> PenDashPattern(int style) {
     switch (style) {
     case PenDash:
         return {18, 6};
@@ -36,15 +35,12 @@ namespace {
 
 // Styles other than solid only apply to thin pens; a wider styled pen draws solid, as the
 // metafile's players do.
-bool IsStyledThin(const TPenRec& pen)
-{
+bool IsStyledThin(const TPenRec& pen) {
     return pen.Width <= 1 && pen.Style >= PenDash && pen.Style <= PenDashDotDot;
 }
 
-QPen QtPenOf(const TPenRec& rec, TColorRef color)
-{
-    if (rec.Style == PenClear)
-        return QPen(Qt::NoPen);
+QPen QtPenOf(const TPenRec& rec, TColorRef color) {
+    if (rec.Style == PenClear) return QPen(Qt::NoPen);
     QPen pen(ColorRefToQColor(color));
     if (rec.Width <= 0) {
         pen.setWidth(0); // one device pixel wherever it is drawn
@@ -58,16 +54,13 @@ QPen QtPenOf(const TPenRec& rec, TColorRef color)
     return pen;
 }
 
-QBrush QtBrushOf(const TBrushRec& rec)
-{
-    if (rec.Style == BrushClear)
-        return QBrush(Qt::NoBrush);
+QBrush QtBrushOf(const TBrushRec& rec) {
+    if (rec.Style == BrushClear) return QBrush(Qt::NoBrush);
     return QBrush(ColorRefToQColor(rec.Color));
 }
 
 // Shapes with an inside-frame pen keep the whole pen inside their box.
-QRectF ShapeBox(const QRect& box, const TPenRec& pen)
-{
+QRectF ShapeBox(const QRect& box, const TPenRec& pen) {
     QRectF r(box.left(), box.top(), box.width() - 1, box.height() - 1);
     if (pen.Style == PenInsideFrame && pen.Width > 1) {
         const qreal half = pen.Width / 2.0;
@@ -77,8 +70,7 @@ QRectF ShapeBox(const QRect& box, const TPenRec& pen)
 }
 
 // Liang-Barsky: the part of segment a-b inside r, if any.
-std::optional<QLineF> ClipSegment(QPointF a, QPointF b, const QRectF& r)
-{
+std::optional<QLineF> ClipSegment(QPointF a, QPointF b, const QRectF& r) {
     const qreal dx = b.x() - a.x();
     const qreal dy = b.y() - a.y();
     qreal t0 = 0;
@@ -87,8 +79,7 @@ std::optional<QLineF> ClipSegment(QPointF a, QPointF b, const QRectF& r)
     const qreal q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;
+            if (q[i] < 0) return std::nullopt;
             continue;
         }
         const qreal t = q[i] / p[i];
@@ -96,8 +87,7 @@ std::optional<QLineF> ClipSegment(QPointF a, QPointF b, const QRectF& r)
             t0 = std::max(t0, t);
         else
             t1 = std::min(t1, t);
-        if (t0 > t1)
-            return std::nullopt;
+        if (t0 > t1) return std::nullopt;
     }
     return QLineF(a + t0 * QPointF(dx, dy), a + t1 * QPointF(dx, dy));
 }
@@ -107,14 +97,12 @@ public:
     // Devices that cannot clip (SVG output) get the clipping done here instead.
     TReplay(QPainter& painter, const QRectF& picture)
         : p_(painter), clip_(picture),
-          manualClip_(painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG)
-    {
-    }
+          manualClip_(painter.paintEngine() != nullptr &&
+                      painter.paintEngine()->type() == QPaintEngine::SVG) {}
 
     void operator()(const OpBackColor& op) { back_ = op.Color; }
 
-    void operator()(const OpLines& op)
-    {
+    void operator()(const OpLines& op) {
         QPolygonF line;
         line.reserve(qsizetype(op.To.size() + 1));
         line << QPointF(op.Start);
@@ -131,16 +119,13 @@ public:
             DrawPolyline(line, pen);
         } else {
             TPenRec plain = op.Pen;
-            if (plain.Style != PenClear)
-                plain.Style = PenSolid;
+            if (plain.Style != PenClear) plain.Style = PenSolid;
             DrawPolyline(line, QtPenOf(plain, plain.Color));
         }
     }
 
-    void operator()(const OpRectangle& op)
-    {
-        if (op.Box.width() <= 0 || op.Box.height() <= 0)
-            return;
+    void operator()(const OpRectangle& op) {
+        if (op.Box.width() <= 0 || op.Box.height() <= 0) return;
         const QRectF box = ShapeBox(op.Box, op.Pen);
         if (ShapeNeedsCutting(box, op.Pen)) {
             QPainterPath path;
@@ -152,10 +137,8 @@ public:
         }
     }
 
-    void operator()(const OpEllipse& op)
-    {
-        if (op.Box.width() <= 0 || op.Box.height() <= 0)
-            return;
+    void operator()(const OpEllipse& op) {
+        if (op.Box.width() <= 0 || op.Box.height() <= 0) return;
         const QRectF box = ShapeBox(op.Box, op.Pen);
         if (ShapeNeedsCutting(box, op.Pen)) {
             QPainterPath path;
@@ -167,8 +150,7 @@ public:
         }
     }
 
-    void operator()(const OpPolygon& op)
-    {
+    void operator()(const OpPolygon& op) {
         QPolygonF polygon;
         for (const QPoint& pt : op.Points)
             polygon << QPointF(pt);
@@ -185,15 +167,12 @@ public:
         }
     }
 
-    void operator()(const OpClip& op)
-    {
+    void operator()(const OpClip& op) {
         clip_ = clip_.intersected(QRectF(op.Box));
-        if (!manualClip_)
-            p_.setClipRect(op.Box, Qt::IntersectClip);
+        if (!manualClip_) p_.setClipRect(op.Box, Qt::IntersectClip);
     }
 
-    void operator()(const OpText& op)
-    {
+    void operator()(const OpText& op) {
         QFont font(op.Family);
         font.setPixelSize(std::max(1, op.PixelHeight));
         font.setBold((op.Font.Style & FontBold) != 0);
@@ -205,12 +184,10 @@ public:
         const int width = std::accumulate(op.Advances.begin(), op.Advances.end(), 0);
         const QRectF cell(op.At.x(), op.At.y(), width, metrics.height());
         const QRectF visible = clip_.intersected(QRectF(op.Clip));
-        if (visible.isEmpty())
-            return;
+        if (visible.isEmpty()) return;
 
         p_.save();
-        if (!manualClip_)
-            p_.setClipRect(op.Clip, Qt::IntersectClip);
+        if (!manualClip_) p_.setClipRect(op.Clip, Qt::IntersectClip);
         p_.fillRect(cell.intersected(visible), ColorRefToQColor(back_));
         p_.setFont(font);
         p_.setPen(ColorRefToQColor(op.Font.Color));
@@ -218,20 +195,19 @@ public:
         int x = op.At.x();
         for (qsizetype i = 0; i < op.Text.size(); ++i) {
             const QChar ch = op.Text.at(i);
-            const int advance = std::size_t(i) < op.Advances.size() ? op.Advances[std::size_t(i)] : 0;
+            const int advance =
+                std::size_t(i) < op.Advances.size() ? op.Advances[std::size_t(i)] : 0;
             // Characters wholly outside the clip rectangle are left out (devices that cannot
             // clip then still show no more than whole characters).
             const bool outside = x >= visible.right() || x + std::max(advance, 1) <= visible.left();
-            if (!ch.isSpace() && !outside)
-                p_.drawText(QPointF(x, baseline), QString(ch));
+            if (!ch.isSpace() && !outside) p_.drawText(QPointF(x, baseline), QString(ch));
             x += advance;
         }
         p_.restore();
     }
 
 private:
-    void DrawPolyline(const QPolygonF& line, const QPen& pen)
-    {
+    void DrawPolyline(const QPolygonF& line, const QPen& pen) {
         p_.setPen(pen);
         if (!manualClip_) {
             p_.drawPolyline(line);
@@ -244,37 +220,33 @@ private:
                 continue;
             }
             if (piece.isEmpty() || piece.last() != part->p1()) {
-                if (piece.size() > 1)
-                    p_.drawPolyline(piece);
+                if (piece.size() > 1) p_.drawPolyline(piece);
                 piece = QPolygonF{part->p1()};
             }
             piece << part->p2();
         }
-        if (piece.size() > 1)
-            p_.drawPolyline(piece);
+        if (piece.size() > 1) p_.drawPolyline(piece);
     }
 
-    static qreal PenReach(const TPenRec& pen) { return pen.Style == PenClear ? 0 : std::max(1, pen.Width); }
+    static qreal PenReach(const TPenRec& pen) {
+        return pen.Style == PenClear ? 0 : std::max(1, pen.Width);
+    }
 
-    bool ShapeNeedsCutting(const QRectF& bounds, const TPenRec& pen) const
-    {
-        if (!manualClip_)
-            return false;
+    bool ShapeNeedsCutting(const QRectF& bounds, const TPenRec& pen) const {
+        if (!manualClip_) return false;
         const qreal reach = PenReach(pen);
         const QRectF outer = bounds.adjusted(-reach, -reach, reach, reach);
         return !clip_.contains(outer) && clip_.intersects(outer);
     }
 
-    bool ShapeIsHidden(const QRectF& bounds, const TPenRec& pen) const
-    {
+    bool ShapeIsHidden(const QRectF& bounds, const TPenRec& pen) const {
         const qreal reach = PenReach(pen);
         return manualClip_ && !clip_.intersects(bounds.adjusted(-reach, -reach, reach, reach));
     }
 
     // A shape crossing the clip border on a device that cannot clip: fill and outline are cut
     // as areas.
-    void DrawCutShape(const QPainterPath& path, const TPenRec& pen, const TBrushRec& brush)
-    {
+    void DrawCutShape(const QPainterPath& path, const TPenRec& pen, const TBrushRec& brush) {
         QPainterPath window;
         window.addRect(clip_);
         p_.setPen(Qt::NoPen);
@@ -287,22 +259,18 @@ private:
             stroker.setWidth(std::max(1, pen.Width));
             stroker.setJoinStyle(Qt::MiterJoin);
             stroker.setCapStyle(Qt::FlatCap);
-            if (IsStyledThin(pen))
-                stroker.setDashPattern(PenDashPattern(pen.Style));
+            if (IsStyledThin(pen)) stroker.setDashPattern(PenDashPattern(pen.Style));
             p_.setBrush(ColorRefToQColor(pen.Color));
             p_.drawPath(stroker.createStroke(path).intersected(window));
         }
     }
 
-    void SetShapeTools(const TPenRec& pen, const TBrushRec& brush)
-    {
+    void SetShapeTools(const TPenRec& pen, const TBrushRec& brush) {
         TPenRec plain = pen;
-        if (plain.Style != PenClear)
-            plain.Style = PenSolid;
+        if (plain.Style != PenClear) plain.Style = PenSolid;
         QPen qpen = QtPenOf(plain, plain.Color);
         qpen.setJoinStyle(Qt::MiterJoin);
-        if (IsStyledThin(pen))
-            qpen.setDashPattern(PenDashPattern(pen.Style));
+        if (IsStyledThin(pen)) qpen.setDashPattern(PenDashPattern(pen.Style));
         p_.setPen(qpen);
         p_.setBrush(QtBrushOf(brush));
     }
@@ -315,9 +283,9 @@ private:
 
 } // namespace
 
-void TPicture::Draw(QPainter& painter, const QRectF& target) const
-{
-    if (!data_ || data_->Width <= 0 || data_->Height <= 0 || target.width() <= 0 || target.height() <= 0)
+void TPicture::Draw(QPainter& painter, const QRectF& target) const {
+    if (!data_ || data_->Width <= 0 || data_->Height <= 0 || target.width() <= 0 ||
+        target.height() <= 0)
         return;
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);

@@ -44,12 +44,14 @@ constexpr std::uint8_t SwissVariablePitch = 0x22;
 constexpr std::uint16_t PsSolid = 0, PsNull = 5;
 constexpr std::uint16_t BsSolid = 0, BsNull = 1;
 
-std::uint16_t W16(int v) { return std::uint16_t(std::int16_t(std::clamp(v, -32768, 32767))); }
+std::uint16_t W16(int v) {
+    return std::uint16_t(std::int16_t(std::clamp(v, -32768, 32767)));
+}
 
 // A colour reference as a metafile stores it: plain RGB, system colours resolved.
-std::uint32_t PlainColor(TColorRef color)
-{
-    return (color & SystemColorFlag) ? QColorToColorRef(ColorRefToQColor(color)) : (color & 0xFFFFFF);
+std::uint32_t PlainColor(TColorRef color) {
+    return (color & SystemColorFlag) ? QColorToColorRef(ColorRefToQColor(color))
+                                     : (color & 0xFFFFFF);
 }
 
 struct TFontKey {
@@ -63,8 +65,7 @@ class TWmfEncoder {
 public:
     explicit TWmfEncoder(const TPictureData& picture) : pic_(picture) {}
 
-    QByteArray Encode()
-    {
+    QByteArray Encode() {
         Record(MetaSetMapMode, {MapModeAnisotropic});
         Record(MetaSetWindowOrg, {W16(pic_.Top), W16(pic_.Left)});
         Record(MetaSetWindowExt, {W16(pic_.Height), W16(pic_.Width)});
@@ -76,17 +77,14 @@ public:
     }
 
 private:
-    void Emit(const OpBackColor& op)
-    {
+    void Emit(const OpBackColor& op) {
         const std::uint32_t color = PlainColor(op.Color);
-        if (color == backColor_)
-            return;
+        if (color == backColor_) return;
         backColor_ = color;
         Record(MetaSetBkColor, {std::uint16_t(color & 0xFFFF), std::uint16_t(color >> 16)});
     }
 
-    void Emit(const OpLines& op)
-    {
+    void Emit(const OpLines& op) {
         SelectPen(op.Pen);
         if (!position_ || *position_ != op.Start)
             Record(MetaMoveTo, {W16(op.Start.y()), W16(op.Start.x())});
@@ -98,8 +96,7 @@ private:
     void Emit(const OpRectangle& op) { Shape(MetaRectangle, op.Pen, op.Brush, op.Box); }
     void Emit(const OpEllipse& op) { Shape(MetaEllipse, op.Pen, op.Brush, op.Box); }
 
-    void Emit(const OpPolygon& op)
-    {
+    void Emit(const OpPolygon& op) {
         SelectPen(op.Pen);
         SelectBrush(op.Brush);
         const std::size_t count = std::min<std::size_t>(op.Points.size(), 16000);
@@ -111,15 +108,13 @@ private:
         Record(MetaPolygon, words);
     }
 
-    void Emit(const OpClip& op)
-    {
+    void Emit(const OpClip& op) {
         const QRect& b = op.Box;
         Record(MetaIntersectClipRect,
                {W16(b.top() + b.height()), W16(b.left() + b.width()), W16(b.top()), W16(b.left())});
     }
 
-    void Emit(const OpText& op)
-    {
+    void Emit(const OpText& op) {
         const std::uint32_t color = PlainColor(op.Font.Color);
         if (color != textColor_) {
             textColor_ = color;
@@ -138,30 +133,33 @@ private:
         }
         const int count = std::min<int>(int(bytes.size()), 8000);
         bytes.truncate(count);
-        std::vector<std::uint16_t> words{W16(op.At.y()), W16(op.At.x()), std::uint16_t(count), EtoClipped,
-                                         W16(op.Clip.left()), W16(op.Clip.top()),
+        std::vector<std::uint16_t> words{W16(op.At.y()),
+                                         W16(op.At.x()),
+                                         std::uint16_t(count),
+                                         EtoClipped,
+                                         W16(op.Clip.left()),
+                                         W16(op.Clip.top()),
                                          W16(op.Clip.left() + std::max(0, op.Clip.width())),
                                          W16(op.Clip.top() + std::max(0, op.Clip.height()))};
-        if (bytes.size() % 2 != 0)
-            bytes.append('\0');
+        if (bytes.size() % 2 != 0) bytes.append('\0');
         for (qsizetype i = 0; i < bytes.size(); i += 2)
-            words.push_back(std::uint16_t(std::uint8_t(bytes[i]) | (std::uint8_t(bytes[i + 1]) << 8)));
+            words.push_back(
+                std::uint16_t(std::uint8_t(bytes[i]) | (std::uint8_t(bytes[i + 1]) << 8)));
         for (int i = 0; i < count; ++i)
-            words.push_back(W16(std::size_t(i) < op.Advances.size() ? op.Advances[std::size_t(i)] : 0));
+            words.push_back(
+                W16(std::size_t(i) < op.Advances.size() ? op.Advances[std::size_t(i)] : 0));
         Record(MetaExtTextOut, words);
     }
 
-    void Shape(std::uint16_t function, const TPenRec& pen, const TBrushRec& brush, const QRect& b)
-    {
+    void Shape(std::uint16_t function, const TPenRec& pen, const TBrushRec& brush, const QRect& b) {
         SelectPen(pen);
         SelectBrush(brush);
-        Record(function, {W16(b.top() + b.height()), W16(b.left() + b.width()), W16(b.top()), W16(b.left())});
+        Record(function,
+               {W16(b.top() + b.height()), W16(b.left() + b.width()), W16(b.top()), W16(b.left())});
     }
 
-    void SelectPen(const TPenRec& pen)
-    {
-        if (pen_ && *pen_ == pen)
-            return;
+    void SelectPen(const TPenRec& pen) {
+        if (pen_ && *pen_ == pen) return;
         std::uint16_t style = PsSolid;
         if (pen.Style == PenClear)
             style = PsNull;
@@ -176,26 +174,28 @@ private:
         pen_ = pen;
     }
 
-    void SelectBrush(const TBrushRec& brush)
-    {
-        if (brush_ && *brush_ == brush)
-            return;
+    void SelectBrush(const TBrushRec& brush) {
+        if (brush_ && *brush_ == brush) return;
         const std::uint32_t color = PlainColor(brush.Color);
         brushSlot_ = Replace(brushSlot_, MetaCreateBrushIndirect,
-                             {brush.Style == BrushClear ? BsNull : BsSolid, std::uint16_t(color & 0xFFFF),
-                              std::uint16_t(color >> 16), 0});
+                             {brush.Style == BrushClear ? BsNull : BsSolid,
+                              std::uint16_t(color & 0xFFFF), std::uint16_t(color >> 16), 0});
         brush_ = brush;
     }
 
-    void SelectFont(const OpText& op)
-    {
+    void SelectFont(const OpText& op) {
         const TFontKey key{op.Family, op.PixelHeight, op.Font.Style};
-        if (font_ && *font_ == key)
-            return;
-        auto bytePair = [](std::uint8_t lo, std::uint8_t hi) { return std::uint16_t(lo | (hi << 8)); };
+        if (font_ && *font_ == key) return;
+        auto bytePair = [](std::uint8_t lo, std::uint8_t hi) {
+            return std::uint16_t(lo | (hi << 8));
+        };
         const std::uint8_t style = op.Font.Style;
         std::vector<std::uint16_t> words{
-            W16(-op.PixelHeight), 0, 0, 0, std::uint16_t((style & FontBold) ? 700 : 400),
+            W16(-op.PixelHeight),
+            0,
+            0,
+            0,
+            std::uint16_t((style & FontBold) ? 700 : 400),
             bytePair((style & FontItalic) ? 1 : 0, (style & FontUnderline) ? 1 : 0),
             bytePair((style & FontStrikeOut) ? 1 : 0, RussianCharset),
             bytePair(0, 0),                  // output and clipping precision
@@ -212,8 +212,8 @@ private:
     // Creates an object in the lowest free slot (as the player does), selects it and deletes
     // the object it replaces, so the table never holds more than the three selected objects
     // and the one being created.
-    int Replace(int oldSlot, std::uint16_t createFunction, const std::vector<std::uint16_t>& words)
-    {
+    int Replace(int oldSlot, std::uint16_t createFunction,
+                const std::vector<std::uint16_t>& words) {
         Record(createFunction, words);
         const auto free = std::find(slots_.begin(), slots_.end(), false);
         const int slot = int(free - slots_.begin());
@@ -229,8 +229,7 @@ private:
         return slot;
     }
 
-    void Record(std::uint16_t function, const std::vector<std::uint16_t>& params)
-    {
+    void Record(std::uint16_t function, const std::vector<std::uint16_t>& params) {
         const std::uint32_t size = std::uint32_t(3 + params.size());
         maxRecord_ = std::max(maxRecord_, size);
         totalWords_ += size;
@@ -240,19 +239,16 @@ private:
             Put16(records_, w);
     }
 
-    static void Put16(QByteArray& out, std::uint16_t v)
-    {
+    static void Put16(QByteArray& out, std::uint16_t v) {
         out.append(char(v & 0xFF));
         out.append(char(v >> 8));
     }
-    static void Put32(QByteArray& out, std::uint32_t v)
-    {
+    static void Put32(QByteArray& out, std::uint32_t v) {
         Put16(out, std::uint16_t(v & 0xFFFF));
         Put16(out, std::uint16_t(v >> 16));
     }
 
-    QByteArray MetaHeader() const
-    {
+    QByteArray MetaHeader() const {
         QByteArray out;
         Put16(out, 1);      // memory metafile
         Put16(out, 9);      // header size in words
@@ -264,8 +260,7 @@ private:
         return out;
     }
 
-    QByteArray PlaceableHeader() const
-    {
+    QByteArray PlaceableHeader() const {
         const std::uint16_t words[10] = {
             std::uint16_t(PlaceableKey & 0xFFFF),
             std::uint16_t(PlaceableKey >> 16),
@@ -306,6 +301,8 @@ private:
 
 } // namespace
 
-QByteArray EncodeWmf(const TPictureData& picture) { return TWmfEncoder(picture).Encode(); }
+QByteArray EncodeWmf(const TPictureData& picture) {
+    return TWmfEncoder(picture).Encode();
+}
 
 } // namespace marv
