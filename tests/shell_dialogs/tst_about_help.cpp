@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -95,6 +96,11 @@ private slots:
         group->setGeometry(100, 10, 150, 100);
         auto* nested = new QPushButton(group);
         nested->setGeometry(20, 30, 60, 24); // inside the group: ends at 100 + 80 = 180
+        auto* scroll = new QScrollArea(&form);
+        scroll->setGeometry(8, 60, 80, 40);
+        auto* content = new QWidget;
+        content->resize(2000, 2000); // scrolled inside the area, not a control of the form
+        scroll->setWidget(content);
         FitFormToControls(form);
         QCOMPARE(form.size(), QSize(8 + 250, 10 + 110));
 

@@ -19,25 +19,13 @@ QSize FittedClientSize(std::span<const QRect> controls) {
     return {left + right, top + bottom};
 }
 
-namespace {
-
-bool InsideForm(const QWidget* w, const QWidget* form) {
-    for (const QWidget* p = w; p && p != form; p = p->parentWidget())
-        if (p->isWindow()) return false;
-    return true;
-}
-
-} // namespace
-
 void FitFormToControls(QWidget& form) {
+    // The form's own controls, shown or not. Controls nested in a panel or group lie inside it
+    // (whatever sticks out is clipped), so the containers' rectangles already bound them; going
+    // deeper would only pick up the inner parts of composite widgets such as scroll areas.
     std::vector<QRect> rects;
-    for (QWidget* child : form.findChildren<QWidget*>()) {
-        if (!InsideForm(child, &form)) continue;
-        const QPoint origin = child->parentWidget() == &form
-                                  ? child->pos()
-                                  : child->parentWidget()->mapTo(&form, child->pos());
-        rects.emplace_back(origin, child->size());
-    }
+    for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) rects.push_back(child->geometry());
     if (rects.empty()) return;
     form.resize(FittedClientSize(rects));
 }

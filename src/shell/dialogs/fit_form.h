@@ -13,9 +13,9 @@ namespace marv {
 // left + largest right edge, height = smallest top + largest bottom edge. Empty for no controls.
 QSize FittedClientSize(std::span<const QRect> controls);
 
-// Resizes the window's client area to FittedClientSize of all its controls, however deeply
-// nested, each mapped into the window's client coordinates. A window without controls is left
-// as it is. Child windows (dialogs parented to it) are not controls and are skipped.
+// Resizes the window's client area to FittedClientSize of its controls (hidden ones included;
+// controls nested in panels count through their container, which holds them). A window without
+// controls is left as it is; child windows (dialogs parented to it) are not controls.
 void FitFormToControls(QWidget& form);
 
 } // namespace marv
