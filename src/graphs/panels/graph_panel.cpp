@@ -1,0 +1,229 @@
+#include "graphs/panels/graph_panel.h"
+
+#include "graphs/panels/panel_math.h"
+#include "graphs/picture/picture_exporter.h"
+#include "shell/core/text_numbers.h"
+#include "shell/core/texts.h"
+#include "shell/core/ui_services.h"
+
+#include <QContextMenuEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace marv {
+
+namespace {
+
+TPanelServices& DefaultServicesStore() {
+    static TPanelServices services;
+    return services;
+}
+
+QAction* AddItem(QMenu* menu, int caption, int hint = -1) {
+    QAction* action = menu->addAction(LoadText(caption));
+    if (hint >= 0) action->setStatusTip(LoadText(hint));
+    return action;
+}
+
+} // namespace
+
+void SetDefaultPanelServices(const TPanelServices& services) { DefaultServicesStore() = services; }
+const TPanelServices& DefaultPanelServices() { return DefaultServicesStore(); }
+
+// ---- surface
+
+TGraphSurface::TGraphSurface(TGrphControl& panel) : QWidget(&panel), panel_(panel) {
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TGraphSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRectF target(0, 0, width(), height());
+    // The picture is replayed once per size into a cached pixmap; repaints (the running
+    // point's steps among them) only copy it.
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (cache_.size() != pixels) {
+        cache_ = QPixmap(pixels);
+        cache_.setDevicePixelRatio(dpr);
+        cache_.fill(Qt::white);
+        if (!panel_.picture_.IsEmpty()) {
+            QPainter p(&cache_);
+            panel_.picture_.Draw(p, target);
+        }
+    }
+    painter.drawPixmap(0, 0, cache_);
+    panel_.PaintOverlay(painter, target);
+}
+
+void TGraphSurface::mouseMoveEvent(QMouseEvent* event) {
+    const QString text = panel_.ReadoutAt(event->position().toPoint());
+    setToolTip(text);
+    if (QToolTip::isVisible()) QToolTip::showText(event->globalPosition().toPoint(), text, this);
+    QWidget::mouseMoveEvent(event);
+}
+
+void TGraphSurface::contextMenuEvent(QContextMenuEvent* event) {
+    panel_.PopupMenu().popup(event->globalPos());
+}
+
+// ---- panel
+
+TGrphControl::TGrphControl(QWidget* owner) : QFrame(owner) {
+    hide();
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    surface_ = new TGraphSurface(*this);
+    layout->addWidget(surface_, 1);
+    CreateMenu();
+}
+
+TGrphControl::~TGrphControl() = default;
+
+void TGrphControl::CreateMenu() {
+    menu_ = new QMenu(this);
+    ActData = AddItem(menu_, txt::PopupData, txt::PopupDataHint);
+    menu_->addSeparator();
+    ActSaveData = AddItem(menu_, txt::PopupSaveData, txt::PopupSaveDataHint);
+    QMenu* save = menu_->addMenu(LoadText(txt::PopupSaveImage));
+    ActSaveWmf = AddItem(save, txt::PopupAsMetafile, txt::PopupSaveMetafileHint);
+    ActSaveBmp = AddItem(save, txt::PopupAsBitmap, txt::PopupSaveBitmapHint);
+    ActSaveSvg = AddItem(save, txt::PopupAsSvg);
+    ActSavePng = AddItem(save, txt::PopupAsPng);
+    QMenu* copy = menu_->addMenu(LoadText(txt::PopupCopyImage));
+    ActCopyWmf = AddItem(copy, txt::PopupAsMetafile, txt::PopupCopyMetafileHint);
+    ActCopyBmp = AddItem(copy, txt::PopupAsBitmap, txt::PopupCopyBitmapHint);
+    menu_->addSeparator();
+    ActPreview = AddItem(menu_, txt::PopupPreview, txt::PopupPreviewHint);
+    ActPrint = AddItem(menu_, txt::PopupPrint, txt::PopupPrintHint);
+
+    const auto handler = [this](std::function<void(TGrphControl&)>& h) {
+        return [this, &h] {
+            if (h) h(*this);
+        };
+    };
+    connect(ActData, &QAction::triggered, this, handler(onData_));
+    connect(ActSaveData, &QAction::triggered, this, handler(onSaveData_));
+    connect(ActPreview, &QAction::triggered, this, handler(onPreview_));
+    connect(ActPrint, &QAction::triggered, this, handler(onPrint_));
+    connect(ActSaveWmf, &QAction::triggered, this, [this] {
+        RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsMetafile(picture_, l); });
+    });
+    connect(ActSaveBmp, &QAction::triggered, this, [this] {
+        RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsBitmap(picture_, l); });
+    });
+    connect(ActSaveSvg, &QAction::triggered, this, [this] {
+        RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsSvg(picture_, l); });
+    });
+    connect(ActSavePng, &QAction::triggered, this, [this] {
+        RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsPng(picture_, l); });
+    });
+    connect(ActCopyWmf, &QAction::triggered, this, [this] {
+        RunExport([this](TPictureExporter& e, const QStringList& l) { e.CopyAsMetafile(picture_, l); });
+    });
+    connect(ActCopyBmp, &QAction::triggered, this, [this] {
+        RunExport([this](TPictureExporter& e, const QStringList& l) { e.CopyAsBitmap(picture_, l); });
+    });
+
+    // Items are enabled when they can work: exports need a picture and their services, the
+    // data and printing commands a handler.
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        const TPanelServices s = Services();
+        const bool canExport = !picture_.IsEmpty() && s.Dialogs && s.Report;
+        for (QAction* a : {ActSaveWmf, ActSaveBmp, ActSaveSvg, ActSavePng}) a->setEnabled(canExport);
+        for (QAction* a : {ActCopyWmf, ActCopyBmp}) a->setEnabled(!picture_.IsEmpty() && s.Report);
+        ActData->setEnabled(bool(onData_) && data_);
+        ActSaveData->setEnabled(bool(onSaveData_) && data_);
+        ActPreview->setEnabled(bool(onPreview_) && !picture_.IsEmpty());
+        ActPrint->setEnabled(bool(onPrint_) && !picture_.IsEmpty());
+    });
+    emit menu_->aboutToShow(); // the initial state
+}
+
+TPanelServices TGrphControl::Services() const {
+    TPanelServices s = services_;
+    if (!s.Dialogs) s.Dialogs = DefaultPanelServices().Dialogs;
+    if (!s.Report) s.Report = DefaultPanelServices().Report;
+    return s;
+}
+
+void TGrphControl::RunExport(
+    const std::function<void(TPictureExporter&, const QStringList&)>& command) {
+    const TPanelServices s = Services();
+    if (!s.Report || picture_.IsEmpty()) return;
+    // Copying needs no dialog; a panel without one still copies.
+    struct NoDialogs : IFileDialogs {
+        std::optional<QString> OpenFile(const FileDialogRequest&) override { return {}; }
+        std::optional<QString> SaveFile(const FileDialogRequest&) override { return {}; }
+    } none;
+    TPictureExporter exporter(s.Dialogs ? *s.Dialogs : static_cast<IFileDialogs&>(none), *s.Report);
+    try {
+        command(exporter, Legends());
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TGrphControl::SetDataHandler(std::function<void(TGrphControl&)> h) { onData_ = std::move(h); }
+void TGrphControl::SetSaveDataHandler(std::function<void(TGrphControl&)> h) { onSaveData_ = std::move(h); }
+void TGrphControl::SetPreviewHandler(std::function<void(TGrphControl&)> h) { onPreview_ = std::move(h); }
+void TGrphControl::SetPrintHandler(std::function<void(TGrphControl&)> h) { onPrint_ = std::move(h); }
+
+QStringList TGrphControl::Legends() const {
+    QStringList legends;
+    if (!options_) return legends;
+    for (int i = 1; i <= std::clamp<int>(options_->NumFunc, 1, 2); ++i)
+        legends << options_->Curve(i).LegFunc;
+    return legends;
+}
+
+void TGrphControl::SetGraph(TGraphOptions* options, const TSeriesView* data, bool) {
+    show();
+    if (layout()) layout()->activate(); // the surface takes its size before the build
+    options_ = options;
+    data_ = data;
+    Rebuild();
+    UsedWidthLegY = graphic_->LegYWidth();
+    UsedWidthLegBox = graphic_->LegBoxWidth();
+}
+
+void TGrphControl::Rebuild() {
+    if (!options_ || !data_ || !graphic_) return;
+    picture_ = graphic_->BuildPicture(QRect(0, 0, surface_->width(), surface_->height()), *options_,
+                                      *data_);
+    surface_->InvalidateCache();
+    surface_->update();
+}
+
+void TGrphControl::PaintOverlay(QPainter&, const QRectF&) {}
+
+void TGrphControl::AddBottomStrip(QWidget* strip) {
+    static_cast<QVBoxLayout*>(layout())->addWidget(strip, 0);
+}
+
+QString TGrphControl::ReadoutAt(QPoint p) const {
+    if (!options_ || picture_.IsEmpty() || surface_->width() <= 0 || surface_->height() <= 0)
+        return {};
+    // Surface pixels to picture pixels (they differ only while the panel is stretched).
+    const QPoint q(p.x() * picture_.Width() / surface_->width(),
+                   p.y() * picture_.Height() / surface_->height());
+    return ReadoutText(*graphic_, *options_, q);
+}
+
+void TGrphControl::DrawInRect(QPainter& painter, const QRect& rect) const {
+    const QRect fit = FitDrawRect(surface_->size(), rect);
+    if (fit.isNull() || picture_.IsEmpty()) return;
+    picture_.Draw(painter, QRectF(fit));
+}
+
+} // namespace marv

@@ -1,0 +1,26 @@
+#pragma once
+// The panel of a line graph: adds a horizontal scroll bar that moves the window of VisibPnt
+// points along the series.
+#include "graphs/panels/graph_panel.h"
+
+class QScrollBar;
+
+namespace marv {
+
+class TGraphicControl1D : public TGrphControl {
+    Q_OBJECT
+public:
+    explicit TGraphicControl1D(QWidget* owner);
+
+    // The owner has set ViewLeftX = LeftX and ViewRightX = RightX before the call.
+    void SetGraph(TGraphOptions* options, const TSeriesView* data, bool runningPoint = true) override;
+
+    QScrollBar& ScrollBar() { return *scrollBar_; }
+
+private:
+    void Scrolled(int position);
+
+    QScrollBar* scrollBar_ = nullptr;
+};
+
+} // namespace marv
