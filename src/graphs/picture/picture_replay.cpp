@@ -11,6 +11,7 @@
 #include <QPainterPathStroker>
 #include <QPolygon>
 
+#include <cmath>
 #include <numeric>
 #include <optional>
 
@@ -43,7 +44,7 @@ QPen QtPenOf(const TPenRec& rec, TColorRef color) {
     if (rec.Style == PenClear) return QPen(Qt::NoPen);
     QPen pen(ColorRefToQColor(color));
     if (rec.Width <= 0) {
-        pen.setWidth(0); // one device pixel wherever it is drawn
+        pen.setWidthF(1); // one device pixel wherever it is drawn
         pen.setCosmetic(true);
     } else {
         pen.setWidthF(rec.Width);
@@ -98,7 +99,11 @@ public:
     TReplay(QPainter& painter, const QRectF& picture)
         : p_(painter), clip_(picture),
           manualClip_(painter.paintEngine() != nullptr &&
-                      painter.paintEngine()->type() == QPaintEngine::SVG) {}
+                      painter.paintEngine()->type() == QPaintEngine::SVG) {
+        // A one-pixel pen keeps its dashes as long, relative to the picture, as on the screen.
+        const QTransform mapping = painter.combinedTransform();
+        deviceScale_ = std::max<qreal>(1, std::sqrt(std::abs(mapping.determinant())));
+    }
 
     void operator()(const OpBackColor& op) { back_ = op.Color; }
 
@@ -115,7 +120,7 @@ public:
             solid.Style = PenSolid;
             DrawPolyline(line, QtPenOf(solid, back_));
             QPen pen = QtPenOf(op.Pen, op.Pen.Color);
-            pen.setDashPattern(PenDashPattern(op.Pen.Style));
+            pen.setDashPattern(DashesFor(op.Pen));
             DrawPolyline(line, pen);
         } else {
             TPenRec plain = op.Pen;
@@ -265,12 +270,20 @@ private:
         }
     }
 
+    QList<qreal> DashesFor(const TPenRec& pen) const {
+        QList<qreal> dashes = PenDashPattern(pen.Style);
+        if (pen.Width <= 0)
+            for (qreal& d : dashes)
+                d *= deviceScale_;
+        return dashes;
+    }
+
     void SetShapeTools(const TPenRec& pen, const TBrushRec& brush) {
         TPenRec plain = pen;
         if (plain.Style != PenClear) plain.Style = PenSolid;
         QPen qpen = QtPenOf(plain, plain.Color);
         qpen.setJoinStyle(Qt::MiterJoin);
-        if (IsStyledThin(pen)) qpen.setDashPattern(PenDashPattern(pen.Style));
+        if (IsStyledThin(pen)) qpen.setDashPattern(DashesFor(pen));
         p_.setPen(qpen);
         p_.setBrush(QtBrushOf(brush));
     }
@@ -279,6 +292,7 @@ private:
     TColorRef back_ = 0xFFFFFF;
     QRectF clip_;
     bool manualClip_;
+    qreal deviceScale_ = 1;
 };
 
 } // namespace
