@@ -14,9 +14,10 @@ namespace {
 
 using test::RecordingProgress;
 
-std::vector<double> Harmonic(int n) {
+std::vector<double> Harmonic(int n, double offset = 10.0) {
     std::vector<double> x(n);
-    for (int t = 0; t < n; ++t) x[t] = 10.0 + std::sin(2 * M_PI * t / 12.0) + 0.5 * std::cos(2 * M_PI * t / 7.0);
+    for (int t = 0; t < n; ++t)
+        x[t] = offset + std::sin(2 * M_PI * t / 12.0) + 0.5 * std::cos(2 * M_PI * t / 7.0);
     return x;
 }
 
@@ -42,11 +43,10 @@ TEST(Forecast, MethodsAgreeForOrthonormalVectors) {
 }
 
 // A sum of two harmonics has rank four after centring: the forecast continues it. With
-// normalisation and centring the statistics move with every new point, so the recurrence only
-// holds approximately.
+// normalisation the deviations move with every new point, so the recurrence only
+// holds approximately. Normalisation without centring solves x = s * sigma for the new point,
+// which has no real root once the series sits far from zero, so that case runs without offset.
 TEST(Forecast, ContinuesAHarmonicSeriesInEveryStandardisation) {
-    const auto full = Harmonic(150);
-    const std::vector<double> x(full.begin(), full.begin() + 120);
     struct Case {
         bool normalize;
         int centering;
@@ -54,14 +54,17 @@ TEST(Forecast, ContinuesAHarmonicSeriesInEveryStandardisation) {
     } cases[] = {{false, 1, true}, {true, 1, true}, {false, 0, false}, {true, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "norm " << c.normalize << " centring " << c.centering);
-        const int p = c.centering ? 4 : 5;
+        const double offset = c.normalize && !c.centering ? 0.0 : 10.0;
+        const auto full = Harmonic(150, offset);
+        const std::vector<double> x(full.begin(), full.begin() + 120);
+        const int p = c.centering || offset == 0 ? 4 : 5;
         std::vector<unsigned char> flags(p + 1, 1);
         flags[0] = c.mean;
         Engine e(x, 24, p, c.normalize, c.centering, flags);
         const TForecastOutcome out = e.engine.MakeForecast(30, 0, full);
         const auto& f = *e.engine.Forecast()->ForecastSeries;
         ASSERT_EQ(f.size(), 150u);
-        const double tol = c.normalize && c.centering ? 0.05 : 1e-3;
+        const double tol = c.normalize ? 0.05 : 1e-3;
         for (int t = 120; t < 150; ++t) EXPECT_NEAR(f[t], full[t], tol);
         ASSERT_TRUE(out.HasQuality);
         EXPECT_EQ(out.Compared, 30);
