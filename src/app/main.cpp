@@ -81,9 +81,9 @@ int main(int argc, char* argv[]) {
 
     // Every dialog belongs to the main window from here on and speaks the chosen language.
     files.SetParent(&mainWindow);
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&sourceFormat, &chooser, &about, &messages, &progress,
-                                                           &textWindow})
-        dialog->setParent(&mainWindow, dialog->windowFlags());
+    const std::initializer_list<QWidget*> dialogs{&sourceFormat, &chooser, &about, &messages, &progress, &textWindow};
+    for (QWidget* dialog : dialogs) dialog->setParent(&mainWindow, dialog->windowFlags());
+    QObject::connect(&messages, &marv::TDialogBox::helpRequested, &help, [&help] { help.ShowHelpContext(10); });
     sourceFormat.HelpHook = deps.showHelp;
     chooser.HelpHook = deps.showHelp;
     for (auto apply : {std::function<void()>([&] { sourceFormat.ApplyTexts(); }),
@@ -115,5 +115,7 @@ int main(int argc, char* argv[]) {
     const int result = QApplication::exec();
     marv::SetMessageService(nullptr);
     marv::SetProgressRunner(nullptr);
+    // The dialogs live on this stack: take them back before the main window would delete them.
+    for (QWidget* dialog : dialogs) dialog->setParent(nullptr);
     return result;
 }
