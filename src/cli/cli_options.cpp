@@ -1,0 +1,214 @@
+#include "cli/cli_options.h"
+
+#include <algorithm>
+
+namespace marv::cli {
+namespace {
+
+// An integer within [lo, hi], or an error text naming the option.
+QString ReadInt(const QString& option, const QString& value, int lo, int hi, int& out) {
+    bool ok = false;
+    const int v = value.toInt(&ok);
+    if (!ok || v < lo || v > hi)
+        return QStringLiteral("%1 expects a whole number from %2 to %3, not \"%4\"")
+            .arg(option)
+            .arg(lo)
+            .arg(hi)
+            .arg(value);
+    out = v;
+    return {};
+}
+
+std::vector<OptionSpec> BuildTable() {
+    std::vector<OptionSpec> t;
+    t.push_back({"--lag", "L", "window length (2 .. N-1), required",
+                 [](CliOptions& o, const QString& v) { return ReadInt("--lag", v, 2, 8190, o.lag); }});
+    t.push_back({"--center", "no|yes|twice", "centring (default yes)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     static const QStringList words = {"no", "yes", "twice"};
+                     const int i = words.indexOf(v.toLower());
+                     if (i < 0) return "--center expects no, yes or twice";
+                     o.centering = i;
+                     return {};
+                 }});
+    t.push_back({"--normalize", "no|yes", "normalisation (default yes)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     if (v.compare("yes", Qt::CaseInsensitive) == 0) o.normalize = true;
+                     else if (v.compare("no", Qt::CaseInsensitive) == 0) o.normalize = false;
+                     else return "--normalize expects no or yes";
+                     return {};
+                 }});
+    t.push_back({"--precision", "D", "solver precision in digits, 1..9 (default 6)",
+                 [](CliOptions& o, const QString& v) {
+                     return ReadInt("--precision", v, 1, 9, o.precision);
+                 }});
+    t.push_back({"--components", "P", "principal components to compute (default min(L, K))",
+                 [](CliOptions& o, const QString& v) {
+                     return ReadInt("--components", v, 1, 8191, o.components);
+                 }});
+    t.push_back({"--reconstruct", "LIST", "components to reconstruct from, e.g. 1-3,5",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     if (!ParseComponentList(v)) return "--reconstruct expects a list such as 1-3,5";
+                     o.reconstruct = v;
+                     return {};
+                 }});
+    t.push_back({"--mean", "", "add the mean removed by the centring to the reconstruction",
+                 [](CliOptions& o, const QString&) -> QString {
+                     o.mean = true;
+                     return {};
+                 }});
+    t.push_back({"--forecast", "F", "points to forecast after the reconstruction (1..999)",
+                 [](CliOptions& o, const QString& v) {
+                     o.forecastGiven = true;
+                     return ReadInt("--forecast", v, 1, 999, o.forecast);
+                 }});
+    t.push_back({"--method", "1|2", "forecast method (default 1)",
+                 [](CliOptions& o, const QString& v) { return ReadInt("--method", v, 1, 2, o.method); }});
+    t.push_back({"--out", "DIR", "folder for one text file per result",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     o.outDir = v;
+                     return {};
+                 }});
+    t.push_back({"--lang", "en|ru", "language of the report lines (default en)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     if (v == "ru") o.russian = true;
+                     else if (v == "en") o.russian = false;
+                     else return "--lang expects en or ru";
+                     return {};
+                 }});
+    t.push_back({"--structured", "", "the file is laid out in columns",
+                 [](CliOptions& o, const QString&) -> QString {
+                     o.format.Structured = true;
+                     return {};
+                 }});
+    t.push_back({"--names", "", "columns: the first data line names the variables",
+                 [](CliOptions& o, const QString&) -> QString {
+                     o.format.NamesPresent = true;
+                     return {};
+                 }});
+    t.push_back({"--column", "NAME|N", "columns: the variable to analyse (default 1)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     o.column = v;
+                     return {};
+                 }});
+    t.push_back({"--comma", "", "numbers use a decimal comma",
+                 [](CliOptions& o, const QString&) -> QString {
+                     o.format.DecimalPoint = false;
+                     return {};
+                 }});
+    t.push_back({"--oem", "", "lines are in the OEM code page (CP866)",
+                 [](CliOptions& o, const QString&) -> QString {
+                     o.format.AnsiCode = false;
+                     return {};
+                 }});
+    t.push_back({"--help", "", "show this text",
+                 [](CliOptions& o, const QString&) -> QString {
+                     o.help = true;
+                     return {};
+                 }});
+    return t;
+}
+
+} // namespace
+
+const std::vector<OptionSpec>& OptionTable() {
+    static const std::vector<OptionSpec> table = BuildTable();
+    return table;
+}
+
+std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error) {
+    CliOptions o;
+    const auto& table = OptionTable();
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (!a.startsWith("--") || a == "--") {
+            if (!o.file.isEmpty()) {
+                error = QStringLiteral("more than one data file given: \"%1\"").arg(a);
+                return std::nullopt;
+            }
+            o.file = a;
+            continue;
+        }
+        QString name = a, value;
+        bool inlineValue = false;
+        if (const int eq = a.indexOf('='); eq > 0) {
+            name = a.left(eq);
+            value = a.mid(eq + 1);
+            inlineValue = true;
+        }
+        auto spec = std::find_if(table.begin(), table.end(),
+                                 [&](const OptionSpec& s) { return s.name == name; });
+        if (spec == table.end()) {
+            error = QStringLiteral("unknown option %1").arg(name);
+            return std::nullopt;
+        }
+        if (!spec->value.isEmpty() && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                error = QStringLiteral("%1 needs a value (%2)").arg(name, spec->value);
+                return std::nullopt;
+            }
+            value = args[++i];
+        } else if (spec->value.isEmpty() && inlineValue) {
+            error = QStringLiteral("%1 takes no value").arg(name);
+            return std::nullopt;
+        }
+        if (QString e = spec->apply(o, value); !e.isEmpty()) {
+            error = e;
+            return std::nullopt;
+        }
+    }
+    if (o.help) return o;
+    if (o.file.isEmpty()) {
+        error = "no data file given";
+        return std::nullopt;
+    }
+    if (o.lag == 0) {
+        error = "--lag is required";
+        return std::nullopt;
+    }
+    if (o.mean && o.centering == 0) {
+        error = "--mean needs centring (--center yes or twice)";
+        return std::nullopt;
+    }
+    if (o.forecastGiven && o.reconstruct.isEmpty() && !o.mean) {
+        error = "--forecast needs a reconstruction (--reconstruct or --mean)";
+        return std::nullopt;
+    }
+    return o;
+}
+
+QString UsageText() {
+    QString s = "usage: marvolenti-cli FILE --lag L [options]\n";
+    for (const auto& spec : OptionTable()) {
+        QString left = "  " + spec.name + (spec.value.isEmpty() ? "" : " " + spec.value);
+        s += left.leftJustified(28) + " " + spec.help + "\n";
+    }
+    return s;
+}
+
+std::optional<std::vector<int>> ParseComponentList(const QString& list) {
+    std::vector<int> out;
+    const QStringList parts = list.split(',');
+    for (const QString& raw : parts) {
+        const QString part = raw.trimmed();
+        const QStringList ends = part.split('-');
+        bool ok1 = false, ok2 = false;
+        if (ends.size() == 1) {
+            const int v = ends[0].toInt(&ok1);
+            if (!ok1 || v < 1) return std::nullopt;
+            out.push_back(v);
+        } else if (ends.size() == 2) {
+            const int a = ends[0].toInt(&ok1), b = ends[1].toInt(&ok2);
+            if (!ok1 || !ok2 || a < 1 || b < a || b > 8191) return std::nullopt;
+            for (int v = a; v <= b; ++v) out.push_back(v);
+        } else {
+            return std::nullopt;
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+} // namespace marv::cli

@@ -1,0 +1,54 @@
+#pragma once
+// The command line of marvolenti-cli, parsed through a table of options.
+#include "input/source_format.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace marv::cli {
+
+struct CliOptions {
+    QString file;
+    SourceFormat format{false, false, true, true};
+    QString column = QStringLiteral("1");
+    int lag = 0;
+    int centering = 1;
+    bool normalize = true;
+    int precision = 6;
+    int components = 0; // 0: the largest number, min(L, K)
+    QString reconstruct; // "1-3,5"
+    bool mean = false;
+    int forecast = 0; // 0: one point after a reconstruction, without a failure ending the run
+    bool forecastGiven = false;
+    int method = 1;
+    QString outDir;
+    bool russian = false;
+    bool help = false;
+};
+
+// One option of the table: its name, the placeholder of its value (empty for a switch), a
+// short description and what it does with the value; apply returns an error text or empty.
+struct OptionSpec {
+    QString name;
+    QString value;
+    QString help;
+    std::function<QString(CliOptions&, const QString&)> apply;
+};
+
+// The table every option is parsed from; extend it to add an option.
+const std::vector<OptionSpec>& OptionTable();
+
+// Parses the arguments (without the program name). Returns the options, or sets error.
+std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error);
+
+// The usage text built from the table.
+QString UsageText();
+
+// "1-3,5" into component numbers (sorted, unique); empty optional on a malformed list.
+std::optional<std::vector<int>> ParseComponentList(const QString& list);
+
+} // namespace marv::cli
