@@ -367,7 +367,7 @@ void TFormMain::OpenPath(const QString& path) {
     fileName_ = QFileInfo(path).fileName();
     ApplyTexts();
     if (deps_.makeSeriesWindow) {
-        const QString caption = session_.Report.SourceCaption;
+        const QString caption = LoadText(txt::TimeSeriesTitle);
         if (QWidget* window = deps_.makeSeriesWindow(session_, caption)) {
             resultCaptions_ = {caption};
             QMdiSubWindow* sub = AddChild(window, caption);
