@@ -10,9 +10,13 @@
 
 namespace marv::test {
 
-std::vector<double> ExampleSeries(const std::string& name) {
+std::string SourceDir() {
     const char* root = std::getenv("MARV_SOURCE_DIR");
-    std::string path = std::string(root ? root : ".") + "/examples/" + name;
+    return root && *root ? root : MARV_TEST_SOURCE_DIR;
+}
+
+std::vector<double> ExampleSeries(const std::string& name) {
+    std::string path = SourceDir() + "/examples/" + name;
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot open " + path);
     std::vector<double> v;

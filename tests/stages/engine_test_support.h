@@ -8,6 +8,9 @@
 
 namespace marv::test {
 
+// The source tree: MARV_SOURCE_DIR, else the tree this test was built from.
+std::string SourceDir();
+
 // The numbers of an example data file (lines starting with % or # skipped).
 std::vector<double> ExampleSeries(const std::string& name);
 
