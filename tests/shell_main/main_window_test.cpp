@@ -199,6 +199,30 @@ private slots:
         QCOMPARE(f.files.asked.size(), asked);
     }
 
+    void nextOnTheSeriesWindowStartsTheDecomposition() {
+        Fixture f;
+        f.OpenFile(f.WriteData("a.dat", "1 2 3 5\n"));
+        QCOMPARE(f.window.ActiveResultIndex(), 1);
+        f.window.toolButton(TbNext)->click();
+        // The decomposition stage is not part of this version yet: the command says so.
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown.first().text, LoadText(txt::NotAvailableYet));
+        QCOMPARE(f.messages.shown.first().kind, int(MsgInformation));
+    }
+
+    void captionsFollowTheLanguage() {
+        Fixture f;
+        for (Language language : {Language::Russian, Language::English}) {
+            SetLanguage(language);
+            f.window.ApplyTexts();
+            QCOMPARE(f.window.windowTitle(), LoadText(txt::ProgramName, language));
+            QCOMPARE(f.window.action("miOpen")->text(), LoadText(txt::MenuOpen, language));
+            QCOMPARE(f.window.action("miConstr")->text(), "&" + LoadText(txt::MenuDecomposition, language));
+            QCOMPARE(f.window.toolButton(TbOpen)->statusTip(), LoadText(txt::HintOpen, language));
+        }
+        QCOMPARE(f.window.toolButton(TbOpen)->toolTip(), QStringLiteral("Open"));
+    }
+
     void nextStartsOpenWithoutWindowsAndHelpKeysOpenContents() {
         Fixture f;
         f.files.answers.push_back(std::nullopt);
