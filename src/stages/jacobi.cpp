@@ -17,6 +17,10 @@ typedef long long I4 __attribute__((vector_size(32)));
 struct KernelSet {
     void (*chainRows4)(double*, double*, double*, double*, V4&, const double*, const double*,
                        const unsigned char*, const unsigned char*, int);
+    void (*chainRows4Sparse)(double*, double*, double*, double*, V4&, const double*,
+                             const double*, const int*, int);
+    void (*chainRows8Sparse)(double* const*, V4&, V4&, const double*, const double*, const int*,
+                             int);
     void (*rotatePair)(double*, double*, int, double, double);
     void (*rotateColumnsBlock)(double*, long long, int, const int*, const double*, const double*,
                                int, int);
@@ -81,6 +85,8 @@ public:
         rotated_.assign(size, 0);
         tileRotated_.assign(size / 4 + 1, 0);
         passRotations_.assign(n_, 0);
+        passTiles_.assign(n_, 0);
+        passStart_.assign(n_, 0);
     }
 
     ~Solver() {
@@ -94,6 +100,7 @@ public:
     double Sweep(double threshold, long long& rotations, const TStopPoll& stop) {
         SweepRotations& list = lists_[current_];
         list.Clear();
+        passList_ = &list;
         std::fill(done_.begin(), done_.end(), 0);
         double s = 0.0;
         for (int p = 1; p < n_; ++p) {
@@ -135,18 +142,52 @@ private:
         return y;
     }
 
-    // Replays on row p (and, at the start of a group of four, on the three rows after it) the
-    // passes of this sweep that it has not seen yet.
+    // Scattered rotations are cheaper one by one than tile by tile.
+    static bool Sparse(int rotations, int tiles) { return rotations < 2 * tiles; }
+
+    // Replays on row p the passes of this sweep it has not seen yet; at the start of a group of
+    // eight (or four) rows that have seen the same passes, on the whole group at once.
     void CatchUp(int p) {
-        if (p % 4 == 0 && p + 3 < n_ && done_[p] == 0 && done_[p + 3] == 0) {
-            double* r[4] = {c_.Row(p), c_.Row(p + 1), c_.Row(p + 2), c_.Row(p + 3)};
-            for (int pass = 1; pass < p; ++pass) {
+        auto same = [&](int count) {
+            if (p + count > n_) return false;
+            for (int i = 1; i < count; ++i)
+                if (done_[p + i] != done_[p]) return false;
+            return true;
+        };
+        if (p % 8 == 0 && same(8)) {
+            double* r[8];
+            for (int i = 0; i < 8; ++i) r[i] = c_.Row(p + i);
+            for (int pass = std::max(done_[p], 1); pass < p; ++pass) {
                 if (!passRotations_[pass]) continue;
-                V4 y = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
-                const int tiles = pass / 4;
-                k_.chainRows4(r[0], r[1], r[2], r[3], y, Cs(pass), Sn(pass), Rot(pass),
-                              Tiles(pass), tiles);
-                for (int i = 0; i < 4; ++i) r[i][pass] = ChainScalar(r[i], y[i], pass, 4 * tiles, pass);
+                if (Sparse(passRotations_[pass], passTiles_[pass])) {
+                    V4 y0 = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
+                    V4 y1 = {r[4][pass], r[5][pass], r[6][pass], r[7][pass]};
+                    k_.chainRows8Sparse(r, y0, y1, Cs(pass), Sn(pass),
+                                        passList_->qs.data() + passStart_[pass],
+                                        passRotations_[pass]);
+                    for (int i = 0; i < 4; ++i) {
+                        r[i][pass] = y0[i];
+                        r[4 + i][pass] = y1[i];
+                    }
+                } else {
+                    ChainFourDense(r, pass);
+                    ChainFourDense(r + 4, pass);
+                }
+            }
+            for (int i = 0; i < 8; ++i) done_[p + i] = p;
+        } else if (p % 4 == 0 && same(4)) {
+            double* r[4] = {c_.Row(p), c_.Row(p + 1), c_.Row(p + 2), c_.Row(p + 3)};
+            for (int pass = std::max(done_[p], 1); pass < p; ++pass) {
+                if (!passRotations_[pass]) continue;
+                if (Sparse(passRotations_[pass], passTiles_[pass])) {
+                    V4 y = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
+                    k_.chainRows4Sparse(r[0], r[1], r[2], r[3], y, Cs(pass), Sn(pass),
+                                        passList_->qs.data() + passStart_[pass],
+                                        passRotations_[pass]);
+                    for (int i = 0; i < 4; ++i) r[i][pass] = y[i];
+                } else {
+                    ChainFourDense(r, pass);
+                }
             }
             for (int i = 0; i < 4; ++i) done_[p + i] = p;
         }
@@ -154,6 +195,15 @@ private:
         for (int pass = std::max(done_[p], 1); pass < p; ++pass)
             if (passRotations_[pass]) row[pass] = ChainScalar(row, row[pass], pass, 0, pass);
         done_[p] = p;
+    }
+
+    // Four rows below a pass through its rotations, tile by tile.
+    void ChainFourDense(double* const* r, int pass) {
+        V4 y = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
+        const int tiles = pass / 4;
+        k_.chainRows4(r[0], r[1], r[2], r[3], y, Cs(pass), Sn(pass), Rot(pass), Tiles(pass),
+                      tiles);
+        for (int i = 0; i < 4; ++i) r[i][pass] = ChainScalar(r[i], y[i], pass, 4 * tiles, pass);
     }
 
     // The visits (p, 0..p-1): brings each row q up to date with the pass's earlier rotations
@@ -166,12 +216,40 @@ private:
         unsigned char* tiles = Tiles(p);
         std::fill(rot, rot + p, 0);
         std::fill(tiles, tiles + p / 4 + 1, 0);
-        int count = 0;
+        int count = 0, rotatedTiles = 0;
+        const int start = static_cast<int>(list.qs.size());
+        passStart_[p] = start;
         double s = 0.0;
+        int paired = -1; // list entries already replayed on the rows of the next group
         for (int q0 = 0; q0 < p; q0 += 4) {
             const int g = std::min(4, p - q0);
-            if (count > 0) {
-                if (g == 4) {
+            const int from = paired >= 0 ? paired : 0;
+            paired = -1;
+            if (count > from) {
+                const int* js = list.qs.data() + start;
+                if (from > 0) {
+                    V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
+                    k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2),
+                                        c_.Row(q0 + 3), y, cs, sn, js + from, count - from);
+                    for (int i = 0; i < 4; ++i) cp[q0 + i] = y[i];
+                } else if (g == 4 && q0 + 8 <= p && Sparse(count, rotatedTiles)) {
+                    // This group and the next through the rotations so far, side by side.
+                    double* r[8];
+                    for (int i = 0; i < 8; ++i) r[i] = c_.Row(q0 + i);
+                    V4 y0 = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
+                    V4 y1 = {cp[q0 + 4], cp[q0 + 5], cp[q0 + 6], cp[q0 + 7]};
+                    k_.chainRows8Sparse(r, y0, y1, cs, sn, js, count);
+                    for (int i = 0; i < 4; ++i) {
+                        cp[q0 + i] = y0[i];
+                        cp[q0 + 4 + i] = y1[i];
+                    }
+                    paired = count;
+                } else if (g == 4 && Sparse(count, rotatedTiles)) {
+                    V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
+                    k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2),
+                                        c_.Row(q0 + 3), y, cs, sn, js, count);
+                    for (int i = 0; i < 4; ++i) cp[q0 + i] = y[i];
+                } else if (g == 4) {
                     V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
                     k_.chainRows4(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3), y,
                                   cs, sn, rot, tiles, q0 / 4);
@@ -194,6 +272,7 @@ private:
                     }
                     Rotate(p, q, a, cp, cq, cs[q], sn[q]);
                     rot[q] = 1;
+                    if (!tiles[q / 4]) ++rotatedTiles;
                     tiles[q / 4] = 1;
                     list.qs.push_back(q);
                     list.cs.push_back(cs[q]);
@@ -203,6 +282,7 @@ private:
             }
         }
         passRotations_[p] = count;
+        passTiles_[p] = rotatedTiles;
         return s;
     }
 
@@ -244,6 +324,9 @@ private:
     const KernelSet& k_;
     std::vector<int> done_;           // passes of this sweep already replayed on each row
     std::vector<int> passRotations_;  // rotations of each pass of this sweep
+    std::vector<int> passTiles_;      // tiles of four places holding a rotation, per pass
+    std::vector<int> passStart_;      // where each pass's rotations begin in the sweep list
+    const SweepRotations* passList_ = nullptr;
     std::vector<double> cs_, sn_;
     std::vector<unsigned char> rotated_, tileRotated_;
     SweepRotations lists_[2];
