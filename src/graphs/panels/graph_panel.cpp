@@ -193,6 +193,7 @@ void TGrphControl::SetGraph(TGraphOptions* options, const TSeriesView* data, boo
     options_ = options;
     data_ = data;
     Rebuild();
+    if (!options_ || !data_) return;
     UsedWidthLegY = graphic_->LegYWidth();
     UsedWidthLegBox = graphic_->LegBoxWidth();
 }
