@@ -37,7 +37,12 @@ void BM_Decompose(benchmark::State& state) {
     state.counters["sweeps"] = engine.Decomposition()->Sweeps;
     state.counters["rotations"] = static_cast<double>(engine.Decomposition()->Rotations);
 }
-BENCHMARK(BM_Decompose)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Decompose)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
 void BM_ReconstructAll(benchmark::State& state) {

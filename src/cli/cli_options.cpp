@@ -21,8 +21,9 @@ QString ReadInt(const QString& option, const QString& value, int lo, int hi, int
 
 std::vector<OptionSpec> BuildTable() {
     std::vector<OptionSpec> t;
-    t.push_back({"--lag", "L", "window length (2 .. N-1), required",
-                 [](CliOptions& o, const QString& v) { return ReadInt("--lag", v, 2, 8190, o.lag); }});
+    t.push_back(
+        {"--lag", "L", "window length (2 .. N-1), required",
+         [](CliOptions& o, const QString& v) { return ReadInt("--lag", v, 2, 8190, o.lag); }});
     t.push_back({"--center", "no|yes|twice", "centring (default yes)",
                  [](CliOptions& o, const QString& v) -> QString {
                      static const QStringList words = {"no", "yes", "twice"};
@@ -33,9 +34,12 @@ std::vector<OptionSpec> BuildTable() {
                  }});
     t.push_back({"--normalize", "no|yes", "normalisation (default yes)",
                  [](CliOptions& o, const QString& v) -> QString {
-                     if (v.compare("yes", Qt::CaseInsensitive) == 0) o.normalize = true;
-                     else if (v.compare("no", Qt::CaseInsensitive) == 0) o.normalize = false;
-                     else return "--normalize expects no or yes";
+                     if (v.compare("yes", Qt::CaseInsensitive) == 0)
+                         o.normalize = true;
+                     else if (v.compare("no", Qt::CaseInsensitive) == 0)
+                         o.normalize = false;
+                     else
+                         return "--normalize expects no or yes";
                      return {};
                  }});
     t.push_back({"--precision", "D", "solver precision in digits, 1..9 (default 6)",
@@ -48,7 +52,8 @@ std::vector<OptionSpec> BuildTable() {
                  }});
     t.push_back({"--reconstruct", "LIST", "components to reconstruct from, e.g. 1-3,5",
                  [](CliOptions& o, const QString& v) -> QString {
-                     if (!ParseComponentList(v)) return "--reconstruct expects a list such as 1-3,5";
+                     if (!ParseComponentList(v))
+                         return "--reconstruct expects a list such as 1-3,5";
                      o.reconstruct = v;
                      return {};
                  }});
@@ -62,8 +67,9 @@ std::vector<OptionSpec> BuildTable() {
                      o.forecastGiven = true;
                      return ReadInt("--forecast", v, 1, 999, o.forecast);
                  }});
-    t.push_back({"--method", "1|2", "forecast method (default 1)",
-                 [](CliOptions& o, const QString& v) { return ReadInt("--method", v, 1, 2, o.method); }});
+    t.push_back(
+        {"--method", "1|2", "forecast method (default 1)",
+         [](CliOptions& o, const QString& v) { return ReadInt("--method", v, 1, 2, o.method); }});
     t.push_back({"--out", "DIR", "folder for one text file per result",
                  [](CliOptions& o, const QString& v) -> QString {
                      o.outDir = v;
@@ -71,9 +77,12 @@ std::vector<OptionSpec> BuildTable() {
                  }});
     t.push_back({"--lang", "en|ru", "language of the report lines (default en)",
                  [](CliOptions& o, const QString& v) -> QString {
-                     if (v == "ru") o.russian = true;
-                     else if (v == "en") o.russian = false;
-                     else return "--lang expects en or ru";
+                     if (v == "ru")
+                         o.russian = true;
+                     else if (v == "en")
+                         o.russian = false;
+                     else
+                         return "--lang expects en or ru";
                      return {};
                  }});
     t.push_back({"--structured", "", "the file is laid out in columns",
@@ -101,8 +110,7 @@ std::vector<OptionSpec> BuildTable() {
                      o.format.AnsiCode = false;
                      return {};
                  }});
-    t.push_back({"--help", "", "show this text",
-                 [](CliOptions& o, const QString&) -> QString {
+    t.push_back({"--help", "", "show this text", [](CliOptions& o, const QString&) -> QString {
                      o.help = true;
                      return {};
                  }});
@@ -200,7 +208,8 @@ std::optional<std::vector<int>> ParseComponentList(const QString& list) {
         } else if (ends.size() == 2) {
             const int a = ends[0].toInt(&ok1), b = ends[1].toInt(&ok2);
             if (!ok1 || !ok2 || a < 1 || b < a || b > 8191) return std::nullopt;
-            for (int v = a; v <= b; ++v) out.push_back(v);
+            for (int v = a; v <= b; ++v)
+                out.push_back(v);
         } else {
             return std::nullopt;
         }

@@ -19,7 +19,7 @@ struct CliOptions {
     int centering = 1;
     bool normalize = true;
     int precision = 6;
-    int components = 0; // 0: the largest number, min(L, K)
+    int components = 0;  // 0: the largest number, min(L, K)
     QString reconstruct; // "1-3,5"
     bool mean = false;
     int forecast = 0; // 0: one point after a reconstruction, without a failure ending the run

@@ -27,7 +27,8 @@ QByteArray FormatNumber(double v) {
 void WriteVector(const QString& path, const std::vector<double>& values) {
     QByteArray text;
     text.reserve(static_cast<qsizetype>(values.size()) * 24);
-    for (double v : values) text += FormatNumber(v) + '\n';
+    for (double v : values)
+        text += FormatNumber(v) + '\n';
     Save(path, text);
 }
 

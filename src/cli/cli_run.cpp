@@ -46,7 +46,8 @@ public:
 
 private:
     void Print(const QStringList& lines) {
-        for (const QString& l : lines) std::fprintf(out_, "%s\n", l.toUtf8().constData());
+        for (const QString& l : lines)
+            std::fprintf(out_, "%s\n", l.toUtf8().constData());
         std::fflush(out_);
     }
     void Warn(const QString& text) { Messages().ShowMessage(text, MsgWarning, ButtonsOk); }
@@ -71,7 +72,8 @@ private:
         const int maxP = std::min(o_.lag, k);
         components_ = o_.components ? o_.components : maxP;
         if (components_ > maxP)
-            throw Failure{QStringLiteral("--components must not exceed min(L, K) = %1").arg(maxP), 2};
+            throw Failure{QStringLiteral("--components must not exceed min(L, K) = %1").arg(maxP),
+                          2};
         const double eps = std::pow(10.0, -o_.precision);
         ConsoleProgress progress(err_, bar_, LoadText(TxtDecomposing));
         const bool normDone = engine_.Decompose(current_.Values.span(), o_.lag, components_,
@@ -185,7 +187,8 @@ int RunCli(const QStringList& args, std::FILE* out, std::FILE* err) {
         Run run(*options, out, err);
         run.Execute();
     } catch (const Failure& f) {
-        if (!f.text.isEmpty()) std::fprintf(err, "marvolenti-cli: %s\n", f.text.toUtf8().constData());
+        if (!f.text.isEmpty())
+            std::fprintf(err, "marvolenti-cli: %s\n", f.text.toUtf8().constData());
         status = f.status;
     } catch (const EMathem& e) {
         std::fprintf(err, "marvolenti-cli: %s\n", e.Message().toUtf8().constData());

@@ -38,7 +38,9 @@ enum : int {
     TxtForecastMethod = 370,
 };
 
-QString YesNo(bool yes) { return LoadText(yes ? TxtYes : TxtNo); }
+QString YesNo(bool yes) {
+    return LoadText(yes ? TxtYes : TxtNo);
+}
 
 // A text holding one printf-style %d, filled with value.
 QString WithNumber(int text, int value) {

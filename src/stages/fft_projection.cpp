@@ -21,7 +21,8 @@ int GoodSize(int n) {
     for (int m = std::max(n, 2);; ++m) {
         int r = m;
         for (int f : {2, 3, 5})
-            while (r % f == 0) r /= f;
+            while (r % f == 0)
+                r /= f;
         if (r == 1) return m;
     }
 }
@@ -54,7 +55,8 @@ TFftProjection::TFftProjection(std::span<const double> y, int lag) {
     auto* c = static_cast<fftw_complex*>(work.spectrum_);
     fftw_execute_dft_r2c(static_cast<fftw_plan>(forward_), work.real_, c);
     seriesSpectrum_.resize(Bins());
-    for (int b = 0; b < Bins(); ++b) seriesSpectrum_[b] = {c[b][0], c[b][1]};
+    for (int b = 0; b < Bins(); ++b)
+        seriesSpectrum_[b] = {c[b][0], c[b][1]};
 }
 
 TFftProjection::~TFftProjection() {
@@ -75,13 +77,13 @@ TFftProjection::Work::~Work() {
     fftw_free(spectrum2_);
 }
 
-void TFftProjection::Correlate(std::span<const double> w, std::span<double> out,
-                               Work& work) const {
+void TFftProjection::Correlate(std::span<const double> w, std::span<double> out, Work& work) const {
     // sum_k w[k] y[t+k] is element t + L - 1 of the convolution of y with w reversed; with a
     // transform of at least N points the wrapped part only reaches elements below L - 1.
     double* r = work.real_;
     std::fill(r, r + size_, 0.0);
-    for (int k = 0; k < l_; ++k) r[l_ - 1 - k] = w[k];
+    for (int k = 0; k < l_; ++k)
+        r[l_ - 1 - k] = w[k];
     auto* c = static_cast<fftw_complex*>(work.spectrum_);
     fftw_execute_dft_r2c(static_cast<fftw_plan>(forward_), r, c);
     for (int b = 0; b < Bins(); ++b) {
@@ -91,12 +93,12 @@ void TFftProjection::Correlate(std::span<const double> w, std::span<double> out,
     }
     fftw_execute_dft_c2r(static_cast<fftw_plan>(backward_), c, r);
     const double scale = 1.0 / size_;
-    for (int t = 0; t < k_; ++t) out[t] = r[t + l_ - 1] * scale;
+    for (int t = 0; t < k_; ++t)
+        out[t] = r[t + l_ - 1] * scale;
 }
 
 void TFftProjection::AccumulateConvolution(std::span<const double> a, std::span<const double> b,
-                                           std::span<std::complex<double>> acc,
-                                           Work& work) const {
+                                           std::span<std::complex<double>> acc, Work& work) const {
     double* r = work.real_;
     auto* ca = static_cast<fftw_complex*>(work.spectrum_);
     auto* cb = static_cast<fftw_complex*>(work.spectrum2_);
@@ -107,7 +109,8 @@ void TFftProjection::AccumulateConvolution(std::span<const double> a, std::span<
     std::copy(b.begin(), b.end(), r);
     fftw_execute_dft_r2c(static_cast<fftw_plan>(forward_), r, cb);
     for (int i = 0; i < Bins(); ++i)
-        acc[i] += std::complex<double>(ca[i][0], ca[i][1]) * std::complex<double>(cb[i][0], cb[i][1]);
+        acc[i] +=
+            std::complex<double>(ca[i][0], ca[i][1]) * std::complex<double>(cb[i][0], cb[i][1]);
 }
 
 void TFftProjection::FinishConvolution(std::span<const std::complex<double>> acc,
@@ -120,7 +123,8 @@ void TFftProjection::FinishConvolution(std::span<const std::complex<double>> acc
     double* r = work.real_;
     fftw_execute_dft_c2r(static_cast<fftw_plan>(backward_), c, r);
     const double scale = 1.0 / size_;
-    for (int i = 0; i < n_; ++i) out[i] = r[i] * scale;
+    for (int i = 0; i < n_; ++i)
+        out[i] = r[i] * scale;
 }
 
 } // namespace marv

@@ -24,7 +24,8 @@ TForecast1::SolveByInverse(const std::vector<double>& target,
         h[i][i] = 1.0;
         for (int j = 0; j < r; ++j) {
             double s = 0.0;
-            for (int k = 0; k < cols; ++k) s += design[k][i] * design[k][j];
+            for (int k = 0; k < cols; ++k)
+                s += design[k][i] * design[k][j];
             g[i][j] = s;
         }
     }
@@ -32,7 +33,8 @@ TForecast1::SolveByInverse(const std::vector<double>& target,
     // Forward elimination without division.
     for (int i = 0; i + 1 < r; ++i) {
         int j = i;
-        while (j < r && g[j][i] == 0.0) ++j;
+        while (j < r && g[j][i] == 0.0)
+            ++j;
         if (j == r) return std::nullopt;
         std::swap(g[i], g[j]);
         std::swap(h[i], h[j]);
@@ -73,13 +75,15 @@ TForecast1::SolveByInverse(const std::vector<double>& target,
     Weights.assign(r, 0.0);
     for (int i = 0; i < r; ++i) {
         double s = 0.0;
-        for (int j = 0; j < r; ++j) s += target[j] * h[j][i];
+        for (int j = 0; j < r; ++j)
+            s += target[j] * h[j][i];
         Weights[i] = s;
     }
     Solution.assign(cols, 0.0);
     for (int k = 0; k < cols; ++k) {
         double s = 0.0;
-        for (int i = 0; i < r; ++i) s += Weights[i] * design[k][i];
+        for (int i = 0; i < r; ++i)
+            s += Weights[i] * design[k][i];
         Solution[k] = s;
     }
     return Solution;
@@ -95,13 +99,15 @@ TForecast1::SolveDirect(const std::vector<double>& target,
     Solution.clear();
     badWarning = false;
     double nu = 0.0;
-    for (double y : target) nu += y * y;
+    for (double y : target)
+        nu += y * y;
     if (nu == 1.0) return std::nullopt;
     if (std::fabs(1.0 - nu) < 1e-6) badWarning = true;
     Solution.assign(cols, 0.0);
     for (int k = 0; k < cols; ++k) {
         double s = 0.0;
-        for (int i = 0; i < r; ++i) s += target[i] * design[k][i];
+        for (int i = 0; i < r; ++i)
+            s += target[i] * design[k][i];
         Solution[k] = s / (1.0 - nu);
     }
     return Solution;

@@ -14,8 +14,9 @@ public:
     // Solves the normal equations through the inverse of G = A A^T, found by elimination
     // without division (first non-zero pivot, rows combined by cross multiplication) and back
     // substitution. Fails for r = 0 and for a singular G.
-    std::optional<std::vector<double>> SolveByInverse(const std::vector<double>& target,
-                                                      const std::vector<std::vector<double>>& design);
+    std::optional<std::vector<double>>
+    SolveByInverse(const std::vector<double>& target,
+                   const std::vector<std::vector<double>>& design);
 
     // The closed formula c = A y / (1 - |y|^2). Fails when |y|^2 is exactly 1; sets badWarning
     // when it is within 1E-6 of 1 (the forecast will be poor).

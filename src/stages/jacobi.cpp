@@ -17,8 +17,8 @@ typedef long long I4 __attribute__((vector_size(32)));
 struct KernelSet {
     void (*chainRows4)(double*, double*, double*, double*, V4&, const double*, const double*,
                        const unsigned char*, const unsigned char*, int);
-    void (*chainRows4Sparse)(double*, double*, double*, double*, V4&, const double*,
-                             const double*, const int*, int);
+    void (*chainRows4Sparse)(double*, double*, double*, double*, V4&, const double*, const double*,
+                             const int*, int);
     void (*chainRows8Sparse)(double* const*, V4&, V4&, const double*, const double*, const int*,
                              int);
     void (*rotatePair)(double*, double*, int, double, double);
@@ -156,7 +156,8 @@ private:
         };
         if (p % 8 == 0 && same(8)) {
             double* r[8];
-            for (int i = 0; i < 8; ++i) r[i] = c_.Row(p + i);
+            for (int i = 0; i < 8; ++i)
+                r[i] = c_.Row(p + i);
             for (int pass = std::max(done_[p], 1); pass < p; ++pass) {
                 if (!passRotations_[pass]) continue;
                 if (Sparse(passRotations_[pass], passTiles_[pass])) {
@@ -174,7 +175,8 @@ private:
                     ChainFourDense(r + 4, pass);
                 }
             }
-            for (int i = 0; i < 8; ++i) done_[p + i] = p;
+            for (int i = 0; i < 8; ++i)
+                done_[p + i] = p;
         } else if (p % 4 == 0 && same(4)) {
             double* r[4] = {c_.Row(p), c_.Row(p + 1), c_.Row(p + 2), c_.Row(p + 3)};
             for (int pass = std::max(done_[p], 1); pass < p; ++pass) {
@@ -184,12 +186,14 @@ private:
                     k_.chainRows4Sparse(r[0], r[1], r[2], r[3], y, Cs(pass), Sn(pass),
                                         passList_->qs.data() + passStart_[pass],
                                         passRotations_[pass]);
-                    for (int i = 0; i < 4; ++i) r[i][pass] = y[i];
+                    for (int i = 0; i < 4; ++i)
+                        r[i][pass] = y[i];
                 } else {
                     ChainFourDense(r, pass);
                 }
             }
-            for (int i = 0; i < 4; ++i) done_[p + i] = p;
+            for (int i = 0; i < 4; ++i)
+                done_[p + i] = p;
         }
         double* row = c_.Row(p);
         for (int pass = std::max(done_[p], 1); pass < p; ++pass)
@@ -201,9 +205,9 @@ private:
     void ChainFourDense(double* const* r, int pass) {
         V4 y = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
         const int tiles = pass / 4;
-        k_.chainRows4(r[0], r[1], r[2], r[3], y, Cs(pass), Sn(pass), Rot(pass), Tiles(pass),
-                      tiles);
-        for (int i = 0; i < 4; ++i) r[i][pass] = ChainScalar(r[i], y[i], pass, 4 * tiles, pass);
+        k_.chainRows4(r[0], r[1], r[2], r[3], y, Cs(pass), Sn(pass), Rot(pass), Tiles(pass), tiles);
+        for (int i = 0; i < 4; ++i)
+            r[i][pass] = ChainScalar(r[i], y[i], pass, 4 * tiles, pass);
     }
 
     // The visits (p, 0..p-1): brings each row q up to date with the pass's earlier rotations
@@ -229,13 +233,15 @@ private:
                 const int* js = list.qs.data() + start;
                 if (from > 0) {
                     V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
-                    k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2),
-                                        c_.Row(q0 + 3), y, cs, sn, js + from, count - from);
-                    for (int i = 0; i < 4; ++i) cp[q0 + i] = y[i];
+                    k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3),
+                                        y, cs, sn, js + from, count - from);
+                    for (int i = 0; i < 4; ++i)
+                        cp[q0 + i] = y[i];
                 } else if (g == 4 && q0 + 8 <= p && Sparse(count, rotatedTiles)) {
                     // This group and the next through the rotations so far, side by side.
                     double* r[8];
-                    for (int i = 0; i < 8; ++i) r[i] = c_.Row(q0 + i);
+                    for (int i = 0; i < 8; ++i)
+                        r[i] = c_.Row(q0 + i);
                     V4 y0 = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
                     V4 y1 = {cp[q0 + 4], cp[q0 + 5], cp[q0 + 6], cp[q0 + 7]};
                     k_.chainRows8Sparse(r, y0, y1, cs, sn, js, count);
@@ -246,14 +252,16 @@ private:
                     paired = count;
                 } else if (g == 4 && Sparse(count, rotatedTiles)) {
                     V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
-                    k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2),
-                                        c_.Row(q0 + 3), y, cs, sn, js, count);
-                    for (int i = 0; i < 4; ++i) cp[q0 + i] = y[i];
+                    k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3),
+                                        y, cs, sn, js, count);
+                    for (int i = 0; i < 4; ++i)
+                        cp[q0 + i] = y[i];
                 } else if (g == 4) {
                     V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
-                    k_.chainRows4(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3), y,
-                                  cs, sn, rot, tiles, q0 / 4);
-                    for (int i = 0; i < 4; ++i) cp[q0 + i] = y[i];
+                    k_.chainRows4(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3), y, cs,
+                                  sn, rot, tiles, q0 / 4);
+                    for (int i = 0; i < 4; ++i)
+                        cp[q0 + i] = y[i];
                 } else {
                     for (int i = 0; i < g; ++i)
                         cp[q0 + i] = ChainScalar(c_.Row(q0 + i), cp[q0 + i], p, 0, q0);
@@ -311,7 +319,8 @@ private:
         const int groups = static_cast<int>(list.pivots.size());
         for (int g = 0; g < groups; ++g) {
             const int begin = list.groupStart[g];
-            const int end = g + 1 < groups ? list.groupStart[g + 1] : static_cast<int>(list.qs.size());
+            const int end =
+                g + 1 < groups ? list.groupStart[g + 1] : static_cast<int>(list.qs.size());
             k_.rotateColumnsBlock(v_.Row(0), static_cast<long long>(v_.Stride()), list.pivots[g],
                                   list.qs.data() + begin, list.cs.data() + begin,
                                   list.sn.data() + begin, end - begin, col);
@@ -322,10 +331,10 @@ private:
     TSquareRows& v_;
     int n_;
     const KernelSet& k_;
-    std::vector<int> done_;           // passes of this sweep already replayed on each row
-    std::vector<int> passRotations_;  // rotations of each pass of this sweep
-    std::vector<int> passTiles_;      // tiles of four places holding a rotation, per pass
-    std::vector<int> passStart_;      // where each pass's rotations begin in the sweep list
+    std::vector<int> done_;          // passes of this sweep already replayed on each row
+    std::vector<int> passRotations_; // rotations of each pass of this sweep
+    std::vector<int> passTiles_;     // tiles of four places holding a rotation, per pass
+    std::vector<int> passStart_;     // where each pass's rotations begin in the sweep list
     const SweepRotations* passList_ = nullptr;
     std::vector<double> cs_, sn_;
     std::vector<unsigned char> rotated_, tileRotated_;
@@ -366,11 +375,13 @@ TJacobiStats JacobiSolve(TPackedSymmetric& c, TSquareRows& v, double eps,
     const int n = c.N();
     TJacobiStats stats;
     v.Allocate(n);
-    for (int i = 0; i < n; ++i) v.Row(i)[i] = 1.0;
+    for (int i = 0; i < n; ++i)
+        v.Row(i)[i] = 1.0;
 
     double s0 = 0.0;
     for (int p = 1; p < n; ++p)
-        for (int q = 0; q < p; ++q) s0 += c.Lower(p, q) * c.Lower(p, q);
+        for (int q = 0; q < p; ++q)
+            s0 += c.Lower(p, q) * c.Lower(p, q);
     if (s0 == 0.0) throw EMathem(MathemText::ZeroMatrix);
 
     double v0 = std::sqrt(s0) / n;

@@ -13,10 +13,12 @@ TLagStatistics LagStatistics(std::span<const double> x, int lag, bool rows) {
     st.L = l;
     st.K = k;
     double total = 0.0;
-    for (double v : x) total += v;
+    for (double v : x)
+        total += v;
     st.Shift = total / n;
     st.Shifted.resize(n);
-    for (int i = 0; i < n; ++i) st.Shifted[i] = x[i] - st.Shift;
+    for (int i = 0; i < n; ++i)
+        st.Shifted[i] = x[i] - st.Shift;
     const std::vector<double>& y = st.Shifted;
 
     // Sliding sums over the K lagged vectors.
@@ -55,13 +57,15 @@ TLagStatistics LagStatistics(std::span<const double> x, int lag, bool rows) {
 
     if (rows) {
         double g = 0.0;
-        for (int j = 0; j < l; ++j) g += st.ColumnSums[j] / k;
+        for (int j = 0; j < l; ++j)
+            g += st.ColumnSums[j] / k;
         st.ShiftedGrandMean = g / l;
         st.GrandMean = st.Shift + st.ShiftedGrandMean;
         st.RowMeans.resize(k);
         st.ShiftedRowMeans.resize(k);
         double r = 0.0;
-        for (int i = 0; i < l; ++i) r += y[i];
+        for (int i = 0; i < l; ++i)
+            r += y[i];
         for (int t = 0; t < k; ++t) {
             if (t > 0) r += y[t - 1 + l] - y[t - 1];
             st.ShiftedRowMeans[t] = r / l;
@@ -75,13 +79,13 @@ namespace {
 
 // Raw products of the shifted columns, R(i, j) = sum_t y[j + t] * y[i + t] for i > j, one
 // subdiagonal at a time: the first element directly, the rest by sliding the window.
-template <typename Emit>
-void ForEachRawProduct(const TLagStatistics& st, Emit emit) {
+template <typename Emit> void ForEachRawProduct(const TLagStatistics& st, Emit emit) {
     const std::vector<double>& y = st.Shifted;
     const int l = st.L, k = st.K;
     for (int h = 1; h < l; ++h) {
         double r = 0.0;
-        for (int t = 0; t < k; ++t) r += y[t] * y[t + h];
+        for (int t = 0; t < k; ++t)
+            r += y[t] * y[t + h];
         emit(h, 0, r);
         for (int m = 1; m + h < l; ++m) {
             r += y[k + m - 1] * y[k + m - 1 + h] - y[m - 1] * y[m - 1 + h];
@@ -98,7 +102,8 @@ void LagCovariance(const TLagStatistics& st, int centering, bool normalize, TPac
     const double kk = st.K;
     const std::vector<double>& dev = st.Deviations;
     std::vector<double> sm(l); // shifted column means
-    for (int j = 0; j < l; ++j) sm[j] = st.ColumnSums[j] / kk;
+    for (int j = 0; j < l; ++j)
+        sm[j] = st.ColumnSums[j] / kk;
     std::vector<double> covSum(l, 0.0);
     c.Allocate(l);
 
@@ -112,13 +117,16 @@ void LagCovariance(const TLagStatistics& st, int centering, bool normalize, TPac
         std::vector<double> u(l, 0.0);
         for (int i = 0; i < l; ++i) {
             double s = 0.0;
-            for (int t = 0; t < k; ++t) s += rm[t] * y[t + i];
+            for (int t = 0; t < k; ++t)
+                s += rm[t] * y[t + i];
             u[i] = s;
         }
         double rr = 0.0;
-        for (int t = 0; t < k; ++t) rr += rm[t] * rm[t];
+        for (int t = 0; t < k; ++t)
+            rr += rm[t] * rm[t];
         std::vector<double> a(l);
-        for (int i = 0; i < l; ++i) a[i] = sm[i] - st.ShiftedGrandMean;
+        for (int i = 0; i < l; ++i)
+            a[i] = sm[i] - st.ShiftedGrandMean;
         auto entry = [&](int i, int j, double raw) {
             double v = (raw - u[i] - u[j] + rr) / kk - a[i] * a[j];
             if (normalize) v /= dev[i] * dev[j];
@@ -130,7 +138,8 @@ void LagCovariance(const TLagStatistics& st, int centering, bool normalize, TPac
             c.Lower(i, i) = entry(i, i, st.ColumnSquares[i]);
         }
         for (int i = 0; i < l; ++i)
-            for (int j = 0; j <= i; ++j) covSum[i - j] += c.Lower(i, j);
+            for (int j = 0; j <= i; ++j)
+                covSum[i - j] += c.Lower(i, j);
     } else {
         const double mu = st.Shift;
         ForEachRawProduct(st, [&](int i, int j, double raw) {
@@ -156,7 +165,8 @@ void LagCovariance(const TLagStatistics& st, int centering, bool normalize, TPac
         }
     }
     covFunction.assign(l, 0.0);
-    for (int d = 0; d < l; ++d) covFunction[d] = covSum[d] / (l - d);
+    for (int d = 0; d < l; ++d)
+        covFunction[d] = covSum[d] / (l - d);
 }
 
 } // namespace marv

@@ -15,13 +15,13 @@ namespace marv {
 
 struct TLagStatistics {
     int N = 0, L = 0, K = 0;
-    double Shift = 0.0;              // the series mean
-    std::vector<double> Shifted;     // X - Shift (N)
-    std::vector<double> ColumnSums;  // sums of the shifted columns (L)
+    double Shift = 0.0;                // the series mean
+    std::vector<double> Shifted;       // X - Shift (N)
+    std::vector<double> ColumnSums;    // sums of the shifted columns (L)
     std::vector<double> ColumnSquares; // sums of their squares (L)
-    std::vector<double> Means;       // column means (L)
-    std::vector<double> Deviations;  // column standard deviations (L)
-    bool ZeroDeviation = false;      // some column is constant
+    std::vector<double> Means;         // column means (L)
+    std::vector<double> Deviations;    // column standard deviations (L)
+    bool ZeroDeviation = false;        // some column is constant
     // Double centring only.
     std::vector<double> RowMeans;        // means of the lagged vectors (K)
     std::vector<double> ShiftedRowMeans; // RowMeans - Shift (K)

@@ -28,8 +28,7 @@ TSharedValues Share(std::vector<double> v) {
 class GaugeRun {
 public:
     GaugeRun(IProgress& progress, double total, int steps)
-        : progress_(progress), g_(progress.Current()),
-          inc_(steps > 0 ? total / steps : 0.0) {}
+        : progress_(progress), g_(progress.Current()), inc_(steps > 0 ? total / steps : 0.0) {}
     void Advance() {
         g_ += inc_;
         progress_.Step(static_cast<int>(g_));
@@ -67,9 +66,11 @@ void PrincipalComponents(TDecomposition& d, const TLagStatistics& st,
                 for (int t = 0; t < k; ++t)
                     out[t] -= sumWm + (st.ShiftedRowMeans[t] - st.ShiftedGrandMean) * sumW;
             } else if (d.CenterOnce) {
-                for (double& v : out) v -= sumWm;
+                for (double& v : out)
+                    v -= sumWm;
             } else {
-                for (double& v : out) v += st.Shift * sumW;
+                for (double& v : out)
+                    v += st.Shift * sumW;
             }
         }
     };
@@ -82,17 +83,18 @@ void PrincipalComponents(TDecomposition& d, const TLagStatistics& st,
         const int count = std::min(perRound, tasks - first);
         team.Run([&](int i) { compute(first + i); }, count);
         const int done = std::min(p, (first + count) * ComponentsPerTask);
-        for (int c = first * ComponentsPerTask; c < done; ++c) gauge.Advance();
+        for (int c = first * ComponentsPerTask; c < done; ++c)
+            gauge.Advance();
     }
     d.Components.reserve(p);
-    for (auto& c : comps) d.Components.push_back(Share(std::move(c)));
+    for (auto& c : comps)
+        d.Components.push_back(Share(std::move(c)));
 }
 
 void CheckDecomposeArguments(int n, int lag, int components) {
     if (n < 3 || n > MaxVectorLength)
         throw std::invalid_argument("the series must hold 3 to 8191 values");
-    if (lag < 2 || lag > n - 1)
-        throw std::invalid_argument("the lag must lie between 2 and N - 1");
+    if (lag < 2 || lag > n - 1) throw std::invalid_argument("the lag must lie between 2 and N - 1");
     const int k = n - lag + 1;
     if (components < 1 || components > std::min(lag, k))
         throw std::invalid_argument("the number of components must lie between 1 and min(L, K)");
@@ -140,8 +142,7 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
     std::vector<double> covFunction;
     if (d->CenterTwice) {
         GaugeRun gauge(progress, 10.0, l);
-        LagCovariance(st, centering, d->Normalize, cov, covFunction,
-                      [&](int) { gauge.Advance(); });
+        LagCovariance(st, centering, d->Normalize, cov, covFunction, [&](int) { gauge.Advance(); });
     } else {
         LagCovariance(st, centering, d->Normalize, cov, covFunction, {});
         progress.Step(5);
@@ -209,7 +210,8 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
     d->CovFunction = Share(std::move(covFunction));
     d->RowMeans = Share(d->CenterTwice ? st.RowMeans : std::vector<double>{});
     d->EigVectors.reserve(m);
-    for (auto& v : vectors) d->EigVectors.push_back(Share(std::move(v)));
+    for (auto& v : vectors)
+        d->EigVectors.push_back(Share(std::move(v)));
 
     decomposition_ = std::move(d);
     return decomposition_->Normalize;
@@ -250,7 +252,8 @@ void TMathem::Reconstruct(std::span<const unsigned char> flags, IProgress& progr
         const int last = std::min(static_cast<int>(chosen.size()), first + ComponentsPerTask);
         for (int i = first; i < last; ++i) {
             const std::vector<double>& v = *d.EigVectors[chosen[i]];
-            for (int j = 0; j < l; ++j) a[j] = v[j] * scale[j];
+            for (int j = 0; j < l; ++j)
+                a[j] = v[j] * scale[j];
             fft.AccumulateConvolution(a, *d.Components[chosen[i]], acc, work);
         }
     };
@@ -266,15 +269,18 @@ void TMathem::Reconstruct(std::span<const unsigned char> flags, IProgress& progr
             const int doneChosen =
                 std::min(static_cast<int>(chosen.size()), (first + count) * ComponentsPerTask);
             const int upTo = doneChosen < static_cast<int>(chosen.size()) ? chosen[doneChosen] : p;
-            for (; advanced < upTo; ++advanced) gauge.Advance();
+            for (; advanced < upTo; ++advanced)
+                gauge.Advance();
         }
-        for (; advanced < p; ++advanced) gauge.Advance();
+        for (; advanced < p; ++advanced)
+            gauge.Advance();
     }
     std::vector<double> sums(n, 0.0);
     if (!partial.empty()) {
         std::vector<std::complex<double>> acc(fft.Bins(), {0.0, 0.0});
         for (const auto& part : partial)
-            for (int b = 0; b < fft.Bins(); ++b) acc[b] += part[b];
+            for (int b = 0; b < fft.Bins(); ++b)
+                acc[b] += part[b];
         TFftProjection::Work work(fft);
         fft.FinishConvolution(acc, sums, work);
     }
@@ -284,16 +290,19 @@ void TMathem::Reconstruct(std::span<const unsigned char> flags, IProgress& progr
     std::vector<double> meanSums(n, 0.0);
     {
         GaugeRun gauge(progress, 10.0, l);
-        for (int j = 0; j < l; ++j) gauge.Advance();
+        for (int j = 0; j < l; ++j)
+            gauge.Advance();
     }
     if (addMean) {
         const std::vector<double>& means = *d.Means;
         std::vector<double> prefixM(l + 1, 0.0);
-        for (int j = 0; j < l; ++j) prefixM[j + 1] = prefixM[j] + (means[j] - shift);
+        for (int j = 0; j < l; ++j)
+            prefixM[j + 1] = prefixM[j] + (means[j] - shift);
         std::vector<double> prefixR(k + 1, 0.0);
         if (d.CenterTwice) {
             const std::vector<double>& rows = *d.RowMeans;
-            for (int t = 0; t < k; ++t) prefixR[t + 1] = prefixR[t] + (rows[t] - shift);
+            for (int t = 0; t < k; ++t)
+                prefixR[t + 1] = prefixR[t] + (rows[t] - shift);
         }
         for (int i = 0; i < n; ++i) {
             const int k0 = std::max(0, i - k + 1), k1 = std::min(l - 1, i);
@@ -334,7 +343,8 @@ TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double
     for (int c = 1; c <= p; ++c) {
         if (!rec.Selection[c]) continue;
         const std::vector<double>& v = *d.EigVectors[c - 1];
-        for (int j = 0; j < l - 1; ++j) design[j].push_back(v[j]);
+        for (int j = 0; j < l - 1; ++j)
+            design[j].push_back(v[j]);
         target.push_back(v[l - 1]);
     }
     TForecast1 solver;
@@ -357,7 +367,8 @@ TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double
     auto sigma = [&](int j) { return d.Normalize ? devs[j] : 1.0; };
     for (int i = n - 1; i >= l - 1; --i) {
         double s = 0.0;
-        for (int j = 0; j < l - 1; ++j) s += (pseudo[i - l + 1 + j] - mu(j)) * c[j] / sigma(j);
+        for (int j = 0; j < l - 1; ++j)
+            s += (pseudo[i - l + 1 + j] - mu(j)) * c[j] / sigma(j);
         pseudo[i] = s * sigma(l - 1) + mu(l - 1);
     }
 
@@ -414,13 +425,15 @@ TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double
             } else {
                 const double x1 = (-b - std::sqrt(disc)) / (2 * a);
                 const double x2 = (-b + std::sqrt(disc)) / (2 * a);
-                const bool first = d.CenterOnce ? s * (x1 - u * (sumL + x1)) > 0
-                                                : s * (x1 + shift) > 0;
+                const bool first =
+                    d.CenterOnce ? s * (x1 - u * (sumL + x1)) > 0 : s * (x1 + shift) > 0;
                 y = first ? x1 : x2;
             }
         } else if (d.CenterOnce) {
-            if (u == 1) ok = false;
-            else y = (u * sumL + s) / (1 - u);
+            if (u == 1)
+                ok = false;
+            else
+                y = (u * sumL + s) / (1 - u);
         } else {
             y = s - shift;
         }
@@ -461,10 +474,12 @@ QString ComponentRanges(std::span<const unsigned char> flags) {
     QString text;
     int i = 1;
     while (i <= p) {
-        while (i <= p && !flags[i]) ++i;
+        while (i <= p && !flags[i])
+            ++i;
         if (i > p) break;
         const int first = i;
-        while (i <= p && flags[i]) ++i;
+        while (i <= p && flags[i])
+            ++i;
         const int last = i - 1;
         if (last == first)
             text += QStringLiteral("%1,").arg(first);

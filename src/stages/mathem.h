@@ -28,12 +28,12 @@ enum Centering : int { CenteringNone = 0, CenteringOnce = 1, CenteringTwice = 2 
 // Everything one decomposition leaves. Vectors are 0-based here; element i of a vector is the
 // 1-based element i + 1 of the report and the windows.
 struct TDecomposition {
-    int SeriesLength = 0;   // N
-    int Lag = 0;            // L
-    int VectorCount = 0;    // K = N - L + 1
-    int Rank = 0;           // M = min(L, K)
-    int ComponentCount = 0; // P
-    bool Normalize = false; // normalisation in force
+    int SeriesLength = 0;              // N
+    int Lag = 0;                       // L
+    int VectorCount = 0;               // K = N - L + 1
+    int Rank = 0;                      // M = min(L, K)
+    int ComponentCount = 0;            // P
+    bool Normalize = false;            // normalisation in force
     bool NormalizationDropped = false; // asked for but impossible (a column of zero deviation)
     bool CenterOnce = false;
     bool CenterTwice = false;
@@ -42,16 +42,16 @@ struct TDecomposition {
     int Sweeps = 0;
     long long Rotations = 0;
 
-    TSharedValues Input;         // N: the series decomposed
-    TSharedValues RowMeans;      // K: double centring only, else empty
-    TSharedValues Means;         // L
-    TSharedValues Deviations;    // L
-    TSharedValues CovFunction;   // L
-    TSharedValues EigValues;     // M, decreasing
-    TSharedValues EigRoots;      // M
-    TSharedValues EigLogs;       // M
-    TSharedValues EigPercents;   // M
-    TSharedValues EigCumulative; // M
+    TSharedValues Input;                   // N: the series decomposed
+    TSharedValues RowMeans;                // K: double centring only, else empty
+    TSharedValues Means;                   // L
+    TSharedValues Deviations;              // L
+    TSharedValues CovFunction;             // L
+    TSharedValues EigValues;               // M, decreasing
+    TSharedValues EigRoots;                // M
+    TSharedValues EigLogs;                 // M
+    TSharedValues EigPercents;             // M
+    TSharedValues EigCumulative;           // M
     std::vector<TSharedValues> EigVectors; // M eigenvectors of L values
     std::vector<TSharedValues> Components; // P principal components of K values
 };
@@ -63,8 +63,8 @@ struct TReconstruction {
 };
 
 struct TForecastResult {
-    int ForecastCount = 0; // F
-    int Method = 0;        // 0: by the inverse of the normal matrix, 1: closed formula
+    int ForecastCount = 0;        // F
+    int Method = 0;               // 0: by the inverse of the normal matrix, 1: closed formula
     TSharedValues ForecastSeries; // N + F
     TSharedValues PseudoRecon;    // N
     TSharedValues Coefficients;   // L - 1

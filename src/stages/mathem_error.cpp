@@ -25,7 +25,9 @@ QString TextOf(MathemText text) {
 
 } // namespace
 
-EMathem::EMathem(MathemText text) : EMathem(TextOf(text)) { number_ = static_cast<int>(text); }
+EMathem::EMathem(MathemText text) : EMathem(TextOf(text)) {
+    number_ = static_cast<int>(text);
+}
 
 EMathem::EMathem(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message) {}

@@ -8,7 +8,7 @@ namespace marv {
 
 // The texts the engine fails with.
 enum class MathemText : int {
-    ZeroMatrix = 373,  // "All elements of the correlation marix equal zero."
+    ZeroMatrix = 373,   // "All elements of the correlation marix equal zero."
     CantForecast = 374, // "Can't forecast!"
     NoForecast = 375,   // "It will be no forecast!"
 };

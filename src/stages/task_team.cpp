@@ -7,9 +7,15 @@ namespace {
 
 constexpr std::uint64_t QuitGeneration = 0xFFFF;
 constexpr std::uint64_t FieldMask = 0xFFFFFF;
-inline std::uint64_t GenOf(std::uint64_t s) { return s >> 48; }
-inline int CountOf(std::uint64_t s) { return static_cast<int>((s >> 24) & FieldMask); }
-inline int NextOf(std::uint64_t s) { return static_cast<int>(s & FieldMask); }
+inline std::uint64_t GenOf(std::uint64_t s) {
+    return s >> 48;
+}
+inline int CountOf(std::uint64_t s) {
+    return static_cast<int>((s >> 24) & FieldMask);
+}
+inline int NextOf(std::uint64_t s) {
+    return static_cast<int>(s & FieldMask);
+}
 
 inline void CpuPause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -24,7 +30,8 @@ TTaskTeam::TTaskTeam(int workers) {
         unsigned hw = std::thread::hardware_concurrency();
         workers = hw > 1 ? static_cast<int>(std::min(hw - 1, 3u)) : 0;
     }
-    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { WorkerLoop(); });
+    for (int i = 0; i < workers; ++i)
+        threads_.emplace_back([this] { WorkerLoop(); });
 }
 
 TTaskTeam::~TTaskTeam() {
@@ -36,7 +43,8 @@ TTaskTeam::~TTaskTeam() {
     }
     state_.store(QuitGeneration << 48, std::memory_order_release);
     state_.notify_all();
-    for (auto& t : threads_) t.join();
+    for (auto& t : threads_)
+        t.join();
 }
 
 void TTaskTeam::Post(std::function<void(int)> task, int count) {

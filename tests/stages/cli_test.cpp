@@ -34,7 +34,8 @@ std::vector<std::vector<double>> ReadRows(const QString& path) {
     for (const QByteArray& line : f.readAll().split('\n')) {
         if (line.isEmpty()) continue;
         std::vector<double> row;
-        for (const QByteArray& cell : line.split(' ')) row.push_back(std::strtod(cell.constData(), nullptr));
+        for (const QByteArray& cell : line.split(' '))
+            row.push_back(std::strtod(cell.constData(), nullptr));
         rows.push_back(row);
     }
     return rows;
@@ -54,8 +55,8 @@ TEST(Cli, WritesEveryResultAndTheReportLines) {
          {"Decomposition of current series is made.", "  Marvolenti lag : 24", "  Center : yes.",
           "  Normalize : yes.", "  Calculation precision of EVAL&EVEC : 0.000001",
           "  Number of calculated principal components : 24",
-          "Reconstruction of current series is made.", "  Average : yes.",
-          "  Components : 1-3.", "Forecast of reconstructed series is made."})
+          "Reconstruction of current series is made.", "  Average : yes.", "  Components : 1-3.",
+          "Forecast of reconstructed series is made."})
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(line))) << line << "\n" << r.out.toStdString();
 
     const auto x = test::ExampleSeries("co2.dat");
@@ -63,11 +64,12 @@ TEST(Cli, WritesEveryResultAndTheReportLines) {
     struct Expect {
         const char* file;
         std::size_t rows, cols;
-    } files[] = {{"means.txt", l, 1},        {"deviations.txt", l, 1},  {"covfunc.txt", l, 1},
-                 {"eigenvalues.txt", l, 1},  {"roots.txt", l, 1},       {"logs.txt", l, 1},
-                 {"percents.txt", l, 1},     {"cumulative.txt", l, 1},  {"eigenvectors.txt", l, l},
-                 {"components.txt", k, l},   {"reconstructed.txt", n, 1},
-                 {"residuals.txt", n, 1},    {"forecast.txt", n + 1, 1}, {"pseudo.txt", n, 1}};
+    } files[] = {
+        {"means.txt", l, 1},        {"deviations.txt", l, 1},    {"covfunc.txt", l, 1},
+        {"eigenvalues.txt", l, 1},  {"roots.txt", l, 1},         {"logs.txt", l, 1},
+        {"percents.txt", l, 1},     {"cumulative.txt", l, 1},    {"eigenvectors.txt", l, l},
+        {"components.txt", k, l},   {"reconstructed.txt", n, 1}, {"residuals.txt", n, 1},
+        {"forecast.txt", n + 1, 1}, {"pseudo.txt", n, 1}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.file);
         const auto rows = ReadRows(QDir(dir.path()).filePath(f.file));
@@ -87,7 +89,8 @@ TEST(Cli, WritesEveryResultAndTheReportLines) {
     }
     const auto rec = ReadRows(QDir(dir.path()).filePath("reconstructed.txt"));
     const auto res = ReadRows(QDir(dir.path()).filePath("residuals.txt"));
-    for (std::size_t i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(rec[i][0] + res[i][0], x[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        EXPECT_DOUBLE_EQ(rec[i][0] + res[i][0], x[i]);
 }
 
 TEST(Cli, BadArgumentsAndFilesFail) {
@@ -116,8 +119,8 @@ TEST(Cli, BadArgumentsAndFilesFail) {
 
 TEST(Cli, ForecastFailureIsAnErrorOnlyWhenAskedFor) {
     QTemporaryDir dir;
-    const QStringList base = {Example("co2.dat"), "--lag", "24", "--center", "twice",
-                              "--reconstruct", "1-3", "--out", dir.path()};
+    const QStringList base = {Example("co2.dat"), "--lag", "24",    "--center", "twice",
+                              "--reconstruct",    "1-3",   "--out", dir.path()};
     const CliResult implicit = RunTool(base);
     EXPECT_EQ(implicit.status, 0);
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("forecast.txt")));

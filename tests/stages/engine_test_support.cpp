@@ -25,7 +25,8 @@ std::vector<double> ExampleSeries(const std::string& name) {
         if (line.empty() || line[0] == '%' || line[0] == '#') continue;
         std::istringstream ss(line);
         double d;
-        while (ss >> d) v.push_back(d);
+        while (ss >> d)
+            v.push_back(d);
     }
     return v;
 }
@@ -35,16 +36,20 @@ std::vector<double> DirectCovariance(const std::vector<double>& x, int lag, int 
     const int n = static_cast<int>(x.size()), l = lag, k = n - l + 1;
     std::vector<long double> mean(l, 0), dev(l, 0), row(k, 0);
     for (int j = 0; j < l; ++j) {
-        for (int t = 0; t < k; ++t) mean[j] += x[t + j];
+        for (int t = 0; t < k; ++t)
+            mean[j] += x[t + j];
         mean[j] /= k;
-        for (int t = 0; t < k; ++t) dev[j] += (x[t + j] - mean[j]) * (x[t + j] - mean[j]);
+        for (int t = 0; t < k; ++t)
+            dev[j] += (x[t + j] - mean[j]) * (x[t + j] - mean[j]);
         dev[j] = std::sqrt(dev[j] / k);
     }
     long double grand = 0;
-    for (int j = 0; j < l; ++j) grand += mean[j];
+    for (int j = 0; j < l; ++j)
+        grand += mean[j];
     grand /= l;
     for (int t = 0; t < k; ++t) {
-        for (int j = 0; j < l; ++j) row[t] += x[t + j];
+        for (int j = 0; j < l; ++j)
+            row[t] += x[t + j];
         row[t] /= l;
     }
     auto z = [&](int t, int j) -> long double {
@@ -61,7 +66,8 @@ std::vector<double> DirectCovariance(const std::vector<double>& x, int lag, int 
     for (int i = 0; i < l; ++i)
         for (int j = 0; j <= i; ++j) {
             long double s = 0;
-            for (int t = 0; t < k; ++t) s += z(t, i) * z(t, j);
+            for (int t = 0; t < k; ++t)
+                s += z(t, i) * z(t, j);
             s /= k;
             if (normalize) s /= dev[i] * dev[j];
             c[i * l + j] = c[j * l + i] = static_cast<double>(s);

@@ -39,7 +39,8 @@ TEST(Forecast, MethodsAgreeForOrthonormalVectors) {
     e.engine.MakeForecast(10, 1, {});
     const auto c2 = e.engine.Forecast()->Coefficients;
     ASSERT_EQ(c1->size(), 23u);
-    for (int k = 0; k < 23; ++k) EXPECT_NEAR((*c1)[k], (*c2)[k], 1e-8);
+    for (int k = 0; k < 23; ++k)
+        EXPECT_NEAR((*c1)[k], (*c2)[k], 1e-8);
 }
 
 // A sum of two harmonics has rank four after centring: the forecast continues it. With
@@ -65,7 +66,8 @@ TEST(Forecast, ContinuesAHarmonicSeriesInEveryStandardisation) {
         const auto& f = *e.engine.Forecast()->ForecastSeries;
         ASSERT_EQ(f.size(), 150u);
         const double tol = c.normalize ? 0.05 : 1e-3;
-        for (int t = 120; t < 150; ++t) EXPECT_NEAR(f[t], full[t], tol);
+        for (int t = 120; t < 150; ++t)
+            EXPECT_NEAR(f[t], full[t], tol);
         ASSERT_TRUE(out.HasQuality);
         EXPECT_EQ(out.Compared, 30);
         EXPECT_LT(out.Av2, tol);
@@ -81,7 +83,8 @@ TEST(Forecast, NoStandardisationAppliesTheRecurrence) {
     const auto& f = *e.engine.Forecast()->ForecastSeries;
     const int n = static_cast<int>(x.size());
     double s = 0;
-    for (int k = 0; k < 11; ++k) s += f[n - 11 + k] * c[k];
+    for (int k = 0; k < 11; ++k)
+        s += f[n - 11 + k] * c[k];
     EXPECT_NEAR(f[n], s, 1e-9 * std::fabs(s));
 }
 
@@ -99,7 +102,8 @@ TEST(Forecast, OnlyTheMean) {
     e.engine.MakeForecast(1, 1, {});
     const auto& f = *e.engine.Forecast()->ForecastSeries;
     double mean = 0;
-    for (int t = 11; t < 60; ++t) mean += f[t];
+    for (int t = 11; t < 60; ++t)
+        mean += f[t];
     mean /= 49;
     EXPECT_NEAR(f[60], mean, 1e-9);
 }
@@ -124,7 +128,8 @@ TEST(Forecast, PseudoReconstructionAndNoQualityWithoutContinuation) {
     const auto& fr = *e.engine.Forecast();
     EXPECT_EQ(fr.ForecastSeries->size(), x.size() + 999);
     const auto& rec = *e.engine.Reconstruction()->Reconstructed;
-    for (int i = 0; i < 11; ++i) EXPECT_EQ((*fr.PseudoRecon)[i], rec[i]);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ((*fr.PseudoRecon)[i], rec[i]);
     double worst = 0;
     for (std::size_t i = 11; i < x.size(); ++i)
         worst = std::max(worst, std::fabs((*fr.PseudoRecon)[i] - rec[i]));

@@ -24,10 +24,12 @@ struct PlainJacobi {
 
     void Solve(double eps) {
         v.assign(n, std::vector<double>(n, 0.0));
-        for (int i = 0; i < n; ++i) v[i][i] = 1.0;
+        for (int i = 0; i < n; ++i)
+            v[i][i] = 1.0;
         double s0 = 0;
         for (int p = 1; p < n; ++p)
-            for (int q = 0; q < p; ++q) s0 += C(p, q) * C(p, q);
+            for (int q = 0; q < p; ++q)
+                s0 += C(p, q) * C(p, q);
         double level = std::sqrt(s0) / n;
         const double threshold = level * eps;
         for (;;) {
@@ -74,7 +76,8 @@ std::vector<std::vector<double>> RandomSymmetric(int n, unsigned seed) {
     std::vector<std::vector<double>> c(n);
     for (int i = 0; i < n; ++i) {
         c[i].resize(i + 1);
-        for (int j = 0; j <= i; ++j) c[i][j] = dist(gen) + (i == j ? 0.1 * i : 0.0);
+        for (int j = 0; j <= i; ++j)
+            c[i][j] = dist(gen) + (i == j ? 0.1 * i : 0.0);
     }
     return c;
 }
@@ -89,15 +92,18 @@ TEST(JacobiSolver, SameNumbersAsThePlainFormulation) {
 
             TPackedSymmetric c(n);
             for (int i = 0; i < n; ++i)
-                for (int j = 0; j <= i; ++j) c.Lower(i, j) = lower[i][j];
+                for (int j = 0; j <= i; ++j)
+                    c.Lower(i, j) = lower[i][j];
             TSquareRows v;
             TJacobiStats stats = JacobiSolve(c, v, eps, {});
             EXPECT_EQ(stats.sweeps, plain.sweeps);
             int mismatches = 0;
             for (int i = 0; i < n; ++i)
-                for (int j = 0; j <= i; ++j) mismatches += c.Lower(i, j) != plain.c[i][j];
+                for (int j = 0; j <= i; ++j)
+                    mismatches += c.Lower(i, j) != plain.c[i][j];
             for (int i = 0; i < n; ++i)
-                for (int j = 0; j < n; ++j) mismatches += v.Row(i)[j] != plain.v[i][j];
+                for (int j = 0; j < n; ++j)
+                    mismatches += v.Row(i)[j] != plain.v[i][j];
             EXPECT_EQ(mismatches, 0);
         }
     }
@@ -136,7 +142,8 @@ TEST(JacobiSolver, StopIsHeardWithinASweep) {
     auto lower = RandomSymmetric(n, 7);
     TPackedSymmetric c(n);
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j <= i; ++j) c.Lower(i, j) = lower[i][j];
+        for (int j = 0; j <= i; ++j)
+            c.Lower(i, j) = lower[i][j];
     TSquareRows v;
     int sweeps = 0, polls = 0;
     EXPECT_THROW(JacobiSolve(

@@ -40,8 +40,8 @@ TEST(Decompose, EigenpairsOfTheDirectMatrixOnExampleData) {
         }
         const int l = 24;
         for (const Variant& v : kVariants) {
-            SCOPED_TRACE(testing::Message() << file << " centring " << v.centering << " norm "
-                                            << v.normalize);
+            SCOPED_TRACE(testing::Message()
+                         << file << " centring " << v.centering << " norm " << v.normalize);
             TMathem engine;
             RecordingProgress progress;
             EXPECT_EQ(engine.Decompose(x, l, l, v.normalize, v.centering, 1e-9, progress),
@@ -49,7 +49,8 @@ TEST(Decompose, EigenpairsOfTheDirectMatrixOnExampleData) {
             auto d = engine.Decomposition();
             const auto c = DirectCovariance(x, l, v.centering, v.normalize);
             double scale = 0;
-            for (double e : c) scale = std::max(scale, std::fabs(e));
+            for (double e : c)
+                scale = std::max(scale, std::fabs(e));
             const auto& lambda = *d->EigValues;
             for (int i = 0; i < d->Rank; ++i) {
                 const auto& vi = *d->EigVectors[i];
@@ -58,7 +59,8 @@ TEST(Decompose, EigenpairsOfTheDirectMatrixOnExampleData) {
                 }
                 for (int r = 0; r < l; ++r) {
                     double cv = 0;
-                    for (int k = 0; k < l; ++k) cv += c[r * l + k] * vi[k];
+                    for (int k = 0; k < l; ++k)
+                        cv += c[r * l + k] * vi[k];
                     ASSERT_NEAR(cv, lambda[i] * vi[r], 1e-7 * scale);
                 }
                 for (int j = 0; j <= i; ++j) {
@@ -107,8 +109,7 @@ TEST(Decompose, LargeOffsetKeepsItsDigits) {
             b.Decompose(shifted, 30, 10, normalize, centering, 1e-9, progress);
             auto da = a.Decomposition(), db = b.Decomposition();
             for (int i = 0; i < 4; ++i) {
-                EXPECT_NEAR((*db->EigValues)[i], (*da->EigValues)[i],
-                            1e-6 * (*da->EigValues)[0]);
+                EXPECT_NEAR((*db->EigValues)[i], (*da->EigValues)[i], 1e-6 * (*da->EigValues)[0]);
                 const auto& va = *da->EigVectors[i];
                 const auto& vb = *db->EigVectors[i];
                 const double dot = std::inner_product(va.begin(), va.end(), vb.begin(), 0.0);
@@ -145,7 +146,8 @@ TEST(Decompose, LagBeyondVectorCountKeepsKEigenvalues) {
     // Small values, so that the rounding left in the null eigenvalue (of either sign) lies
     // below the floor of 1E-16.
     std::vector<double> x = {1, 4, 2, 8, 5, 7, 3, 9, 6, 0};
-    for (double& v : x) v *= 1e-4;
+    for (double& v : x)
+        v *= 1e-4;
     TMathem engine;
     RecordingProgress progress;
     engine.Decompose(x, 6, 5, true, 1, 1e-9, progress);
@@ -283,7 +285,8 @@ TEST(Reconstruct, WithoutCentringTheMeanFlagAddsNothing) {
     const auto a = engine.Reconstruction()->Reconstructed;
     engine.Reconstruct(without, progress);
     const auto b = engine.Reconstruction()->Reconstructed;
-    for (std::size_t i = 0; i < a->size(); ++i) EXPECT_DOUBLE_EQ((*a)[i], (*b)[i]);
+    for (std::size_t i = 0; i < a->size(); ++i)
+        EXPECT_DOUBLE_EQ((*a)[i], (*b)[i]);
 }
 
 TEST(ComponentRanges, Table) {
@@ -299,7 +302,8 @@ TEST(ComponentRanges, Table) {
         {{0, 0, 0, 0, 0, 1}, "5"},
         {{1}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ComponentRanges(c.flags), QString(c.text));
+    for (const auto& c : cases)
+        EXPECT_EQ(ComponentRanges(c.flags), QString(c.text));
 }
 
 } // namespace
