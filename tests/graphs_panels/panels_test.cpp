@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -308,6 +310,28 @@ private slots:
         QVERIFY(panel.ActPreview->isEnabled());
         panel.ActPreview->trigger();
         QCOMPARE(previews, 1);
+    }
+
+    void menuHintsReachTheStatusLine() {
+        QMainWindow main;
+        main.statusBar();
+        auto* central = new QWidget;
+        main.setCentralWidget(central);
+        auto* panel = new TGraphicControl1D(central);
+        main.show();
+        FreshLineOptions(1000);
+        panel->SetGraph(&lineOptions_, &lineView_);
+        panel->SetPrintHandler([](TGrphControl&) {}); // a disabled item cannot be highlighted
+        QMenu& menu = panel->PopupMenu();
+        menu.popup(main.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QPoint at = menu.actionGeometry(panel->ActPrint).center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), menu.mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&menu, &move);
+        QTRY_COMPARE(main.statusBar()->currentMessage(), QString("Print graph"));
+        menu.hide();
+        QTRY_VERIFY(main.statusBar()->currentMessage().isEmpty());
     }
 };
 

@@ -7,6 +7,8 @@
 #include "shell/core/ui_services.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QStatusTipEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -135,6 +137,13 @@ void TGrphControl::CreateMenu() {
         RunExport([this](TPictureExporter& e, const QStringList& l) { e.CopyAsBitmap(picture_, l); });
     });
 
+    // A popup menu is a window of its own, so the hints of its items are handed to the panel,
+    // from where they travel up to the main window's status line.
+    for (QMenu* m : {menu_, save, copy}) {
+        connect(m, &QMenu::hovered, this, [this](QAction* a) { ShowStatusTip(a->statusTip()); });
+    }
+    connect(menu_, &QMenu::aboutToHide, this, [this] { ShowStatusTip(QString()); });
+
     // Items are enabled when they can work: exports need a picture and their services, the
     // data and printing commands a handler.
     connect(menu_, &QMenu::aboutToShow, this, [this] {
@@ -148,6 +157,11 @@ void TGrphControl::CreateMenu() {
         ActPrint->setEnabled(bool(onPrint_) && !picture_.IsEmpty());
     });
     emit menu_->aboutToShow(); // the initial state
+}
+
+void TGrphControl::ShowStatusTip(const QString& text) {
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(this, &tip);
 }
 
 TPanelServices TGrphControl::Services() const {

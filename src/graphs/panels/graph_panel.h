@@ -120,6 +120,7 @@ protected:
 
 private:
     void CreateMenu();
+    void ShowStatusTip(const QString& text);
     void RunExport(const std::function<void(class TPictureExporter&, const QStringList&)>& command);
     TPanelServices Services() const;
 
