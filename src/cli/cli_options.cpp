@@ -75,6 +75,24 @@ std::vector<OptionSpec> BuildTable() {
                      o.outDir = v;
                      return {};
                  }});
+    t.push_back({"--image", "OUT", "draw the line graph of the series into OUT (.svg .png .bmp .wmf)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     o.imageOut = v;
+                     return {};
+                 }});
+    t.push_back({"--size", "WxH", "size of the --image picture in pixels (default 800x500)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     const QStringList wh = v.toLower().split('x');
+                     bool okW = false, okH = false;
+                     const int w = wh.size() == 2 ? wh[0].toInt(&okW) : 0;
+                     const int h = wh.size() == 2 ? wh[1].toInt(&okH) : 0;
+                     if (!okW || !okH || w < 50 || h < 50 || w > 10000 || h > 10000)
+                         return QStringLiteral("--size expects WxH from 50x50 to 10000x10000, not \"%1\"")
+                             .arg(v);
+                     o.imageWidth = w;
+                     o.imageHeight = h;
+                     return {};
+                 }});
     t.push_back({"--lang", "en|ru", "language of the report lines (default en)",
                  [](CliOptions& o, const QString& v) -> QString {
                      if (v == "ru")
@@ -170,7 +188,7 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
         error = "no data file given";
         return std::nullopt;
     }
-    if (o.lag == 0) {
+    if (o.lag == 0 && o.imageOut.isEmpty()) {
         error = "--lag is required";
         return std::nullopt;
     }
@@ -186,7 +204,8 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
 }
 
 QString UsageText() {
-    QString s = "usage: marvolenti-cli FILE --lag L [options]\n";
+    QString s = "usage: marvolenti-cli FILE --lag L [options]\n"
+                "       marvolenti-cli FILE --image OUT [--size WxH] [options]\n";
     for (const auto& spec : OptionTable()) {
         QString left = "  " + spec.name + (spec.value.isEmpty() ? "" : " " + spec.value);
         s += left.leftJustified(28) + " " + spec.help + "\n";

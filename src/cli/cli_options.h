@@ -26,6 +26,9 @@ struct CliOptions {
     bool forecastGiven = false;
     int method = 1;
     QString outDir;
+    QString imageOut; // draw the line graph of the series into this file
+    int imageWidth = 800;
+    int imageHeight = 500;
     bool russian = false;
     bool help = false;
 };

@@ -3,6 +3,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/console_services.h"
+#include "graphs/model/series_image.h"
 #include "input/data_reader.h"
 #include "report/protocol.h"
 #include "shell/core/texts.h"
@@ -10,6 +11,7 @@
 #include "stages/mathem.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 #include <stdexcept>
@@ -23,6 +25,7 @@ enum : int {
     TxtReconstructing = 19,
     TxtBadForecast = 371,
     TxtCantNormalize = 372,
+    TxtGraphSaved = 378,
 };
 
 struct Failure {
@@ -37,6 +40,8 @@ public:
 
     void Execute() {
         Load();
+        if (!o_.imageOut.isEmpty()) DrawImage();
+        if (o_.lag == 0) return; // only the picture was asked for
         Decompose();
         if (!o_.reconstruct.isEmpty() || o_.mean) {
             Reconstruct();
@@ -62,6 +67,16 @@ private:
         if (!OpenSeriesFile(o_.file, o_.format, chooser, ctx))
             throw Failure{QString(), 1}; // the reader has said why
         Print(loadInfo);
+    }
+
+    void DrawImage() {
+        const QString title = QFileInfo(o_.file).fileName();
+        RenderSeriesImage(current_.Values.span(), title, o_.imageOut,
+                          QSize(o_.imageWidth, o_.imageHeight));
+        QString line = LoadText(TxtGraphSaved);
+        for (const QString& part : {title, o_.imageOut})
+            if (const int at = line.indexOf(QLatin1String("%s")); at >= 0) line.replace(at, 2, part);
+        Print({line});
     }
 
     void Decompose() {

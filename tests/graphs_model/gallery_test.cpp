@@ -17,7 +17,7 @@ namespace {
 
 // A tiny reader of the example files: one number per line; "%" and "#" lines are skipped.
 std::vector<double> ReadExample(const char* name) {
-    const QString path = qEnvironmentVariable("MARV_SOURCE_DIR") + "/examples/" + name;
+    const QString path = qEnvironmentVariable("MARV_SOURCE_DIR", QStringLiteral(MARV_TEST_SOURCE_DIR)) + "/examples/" + name;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     std::vector<double> values;
