@@ -18,7 +18,8 @@ const QRect kTarget(0, 0, 1000, 700);
 
 std::vector<double> Series() {
     std::vector<double> v(kPoints);
-    for (int i = 0; i < kPoints; ++i) v[i] = std::sin(i / 30.0) + 0.3 * std::sin(i / 3.7);
+    for (int i = 0; i < kPoints; ++i)
+        v[i] = std::sin(i / 30.0) + 0.3 * std::sin(i / 3.7);
     return v;
 }
 
@@ -60,7 +61,10 @@ void BM_ReplayLineGraph8125(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_ReplayLineGraph8125)->Arg(MarkerCircle)->Arg(MarkerNone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayLineGraph8125)
+    ->Arg(MarkerCircle)
+    ->Arg(MarkerNone)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BuildPhaseGraph8125(benchmark::State& state) {
     const auto values = Series();

@@ -75,7 +75,8 @@ std::vector<OptionSpec> BuildTable() {
                      o.outDir = v;
                      return {};
                  }});
-    t.push_back({"--image", "OUT", "draw the line graph of the series into OUT (.svg .png .bmp .wmf)",
+    t.push_back({"--image", "OUT",
+                 "draw the line graph of the series into OUT (.svg .png .bmp .wmf)",
                  [](CliOptions& o, const QString& v) -> QString {
                      o.imageOut = v;
                      return {};
@@ -87,7 +88,8 @@ std::vector<OptionSpec> BuildTable() {
                      const int w = wh.size() == 2 ? wh[0].toInt(&okW) : 0;
                      const int h = wh.size() == 2 ? wh[1].toInt(&okH) : 0;
                      if (!okW || !okH || w < 50 || h < 50 || w > 10000 || h > 10000)
-                         return QStringLiteral("--size expects WxH from 50x50 to 10000x10000, not \"%1\"")
+                         return QStringLiteral(
+                                    "--size expects WxH from 50x50 to 10000x10000, not \"%1\"")
                              .arg(v);
                      o.imageWidth = w;
                      o.imageHeight = h;

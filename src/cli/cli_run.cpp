@@ -75,7 +75,8 @@ private:
                           QSize(o_.imageWidth, o_.imageHeight));
         QString line = LoadText(TxtGraphSaved);
         for (const QString& part : {title, o_.imageOut})
-            if (const int at = line.indexOf(QLatin1String("%s")); at >= 0) line.replace(at, 2, part);
+            if (const int at = line.indexOf(QLatin1String("%s")); at >= 0)
+                line.replace(at, 2, part);
         Print({line});
     }
 

@@ -13,10 +13,13 @@ int main(int argc, char** argv) {
     // unless a platform is chosen.
     bool image = false;
     for (int i = 1; i < argc; ++i)
-        image = image || std::strcmp(argv[i], "--image") == 0 || std::strncmp(argv[i], "--image=", 8) == 0;
-    if (image && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        image = image || std::strcmp(argv[i], "--image") == 0 ||
+                std::strncmp(argv[i], "--image=", 8) == 0;
+    if (image && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app =
-        image ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+        image ? std::make_unique<QGuiApplication>(argc, argv)
+              : std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return marv::cli::RunCli(args, stdout, stderr);

@@ -22,7 +22,8 @@ CliResult RunCli(const QStringList& args) {
 }
 
 QString Example(const char* name) {
-    return qEnvironmentVariable("MARV_SOURCE_DIR", QStringLiteral(MARV_TEST_SOURCE_DIR)) + "/examples/" + name;
+    return qEnvironmentVariable("MARV_SOURCE_DIR", QStringLiteral(MARV_TEST_SOURCE_DIR)) +
+           "/examples/" + name;
 }
 
 } // namespace
@@ -47,7 +48,8 @@ TEST(CliImage, DrawsTheSeriesWithoutAWindow) {
 
 TEST(CliImage, BadRequestsFailWithAMessage) {
     QTemporaryDir dir;
-    const CliResult badSize = RunCli({Example("co2.dat"), "--image", dir.filePath("g.png"), "--size", "12"});
+    const CliResult badSize =
+        RunCli({Example("co2.dat"), "--image", dir.filePath("g.png"), "--size", "12"});
     EXPECT_EQ(badSize.status, 2);
     EXPECT_TRUE(badSize.err.contains("--size")) << badSize.err.toStdString();
     const CliResult badType = RunCli({Example("co2.dat"), "--image", dir.filePath("g.jpg")});

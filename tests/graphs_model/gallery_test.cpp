@@ -17,7 +17,9 @@ namespace {
 
 // A tiny reader of the example files: one number per line; "%" and "#" lines are skipped.
 std::vector<double> ReadExample(const char* name) {
-    const QString path = qEnvironmentVariable("MARV_SOURCE_DIR", QStringLiteral(MARV_TEST_SOURCE_DIR)) + "/examples/" + name;
+    const QString path =
+        qEnvironmentVariable("MARV_SOURCE_DIR", QStringLiteral(MARV_TEST_SOURCE_DIR)) +
+        "/examples/" + name;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     std::vector<double> values;
@@ -41,7 +43,8 @@ QString GalleryPath(const QString& name) {
 int InkOf(const QImage& image) {
     int ink = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != qRgb(255, 255, 255);
     return ink;
 }
 
@@ -94,7 +97,8 @@ TEST(Gallery, ExampleSeries) {
         o.Func[0].SizePoint = 2;
         TGraphic1D graph;
         const TSeriesView view = TSeriesView::Of(sunspots);
-        graph.BuildPicture(QRect(0, 0, 800, 500), o, view).SavePng(GalleryPath("sunspots_window.png"));
+        graph.BuildPicture(QRect(0, 0, 800, 500), o, view)
+            .SavePng(GalleryPath("sunspots_window.png"));
     }
     // Two curves with the legend box.
     {
@@ -109,7 +113,8 @@ TEST(Gallery, ExampleSeries) {
         o.ViewRightX = 120;
         TGraphic1D graph;
         const TSeriesView view = TSeriesView::Of(first, shifted);
-        graph.BuildPicture(QRect(0, 0, 800, 500), o, view).SavePng(GalleryPath("co2_two_curves.png"));
+        graph.BuildPicture(QRect(0, 0, 800, 500), o, view)
+            .SavePng(GalleryPath("co2_two_curves.png"));
     }
     SavePhase(co2, 3, QStringLiteral("co2_phase"), QSize(800, 500));
     SavePhase(sunspots, 1, QStringLiteral("sunspots_phase"), QSize(500, 700));

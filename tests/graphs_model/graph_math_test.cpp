@@ -8,7 +8,9 @@ using namespace marv;
 
 namespace {
 
-std::vector<double> V(std::initializer_list<double> v) { return v; }
+std::vector<double> V(std::initializer_list<double> v) {
+    return v;
+}
 
 // True when x has at most 40 significant bits.
 bool Fits48(double x) {
@@ -29,14 +31,15 @@ TEST(Real48Round, KeepsFortySignificantBitsRoundingHalfAwayFromZero) {
         {1.0, 1.0},
         {0.5, 0.5},
         {1.0 + ulp, 1.0 + ulp},
-        {1.0 + ulp / 2, 1.0 + ulp},           // half way: away from zero
+        {1.0 + ulp / 2, 1.0 + ulp}, // half way: away from zero
         {-(1.0 + ulp / 2), -(1.0 + ulp)},
         {1.0 + ulp / 4, 1.0},
-        {2.0 - ulp / 2, 2.0},                 // carry into the exponent
-        {1.0e-40, 0.0},                       // below the smallest 6-byte real
-        {1.0e39, 1.0e39},                     // beyond the range: left alone
+        {2.0 - ulp / 2, 2.0}, // carry into the exponent
+        {1.0e-40, 0.0},       // below the smallest 6-byte real
+        {1.0e39, 1.0e39},     // beyond the range: left alone
     };
-    for (const Case& c : cases) EXPECT_EQ(Real48Round(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(Real48Round(c.in), c.out) << c.in;
     for (double x : {0.1, 1.0 / 3.0, -7.123456789, 123456.789e-7}) {
         const double r = Real48Round(x);
         EXPECT_TRUE(Fits48(r)) << x;
@@ -65,7 +68,8 @@ TEST(ManualTicks, XValues) {
     EXPECT_EQ(ManualTickValuesX(0, 1, 0, 0.001).size(), 100u);
     // A start far left of the range costs no long walk and lands on the grid.
     EXPECT_EQ(ManualTickValuesX(0, 2, -1.0e9, 1), V({0, 1, 2}));
-    for (double v : ManualTickValuesX(0, 1, 0.05, 0.1)) EXPECT_TRUE(Fits48(v)) << v;
+    for (double v : ManualTickValuesX(0, 1, 0.05, 0.1))
+        EXPECT_TRUE(Fits48(v)) << v;
 }
 
 TEST(ManualTicks, YValues) {
@@ -82,7 +86,8 @@ TEST(ManualTicks, YValues) {
     EXPECT_EQ(ManualTickValuesY(10, 12, -1.0e9, 1), V({10, 11, 12}));
     const auto tenths = ManualTickValuesY(-1, 1, 0, 0.1);
     ASSERT_FALSE(tenths.empty());
-    for (double v : tenths) EXPECT_TRUE(Fits48(v)) << v;
+    for (double v : tenths)
+        EXPECT_TRUE(Fits48(v)) << v;
     EXPECT_GT(tenths.front(), -1.0);
 }
 
@@ -92,7 +97,8 @@ TEST(AutoExactDigits, FromTheStepBetweenLabels) {
         double range;
         int digits;
     } cases[] = {{0.05, 2}, {0.5, 1}, {5, 1}, {50, 0}, {0.005, 3}, {1e-15, 10}, {5e6, 0}};
-    for (const Case& c : cases) EXPECT_EQ(AutoExactDigits(32, 16, 0, c.range, 7), c.digits) << c.range;
+    for (const Case& c : cases)
+        EXPECT_EQ(AutoExactDigits(32, 16, 0, c.range, 7), c.digits) << c.range;
     EXPECT_EQ(AutoExactDigits(200, 16, 0, 1, 7), 1); // n = 7, step 1/6
     EXPECT_EQ(AutoExactDigits(20, 16, 0, 1, 7), 7);  // one label only: unchanged
     EXPECT_EQ(AutoExactDigits(-40, 16, 0, 1, 4), 4);
@@ -101,7 +107,8 @@ TEST(AutoExactDigits, FromTheStepBetweenLabels) {
 TEST(LineTicks, XSpacedByLabelWidth) {
     const auto ticks = LineTickValuesX(500, 1, 100, 1, 30);
     ASSERT_EQ(ticks.size(), 17u);
-    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], 1.0 + 6.0 * i);
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_EQ(ticks[i], 1.0 + 6.0 * i);
     // With a step of 3 indices the ticks stay on multiples of the step.
     for (double v : LineTickValuesX(500, 1, 1000, 3, 30))
         EXPECT_EQ(std::fmod(v - 1.0, 3.0), 0.0) << v;

@@ -18,7 +18,9 @@ protected:
     std::vector<double> values = Ramp(100, -1.0, 0.02);
     TSeriesView view = TSeriesView::Of(values);
 
-    const TPicture& Build(int w, int h) { return graph.BuildPicture(QRect(0, 0, w, h), options, view); }
+    const TPicture& Build(int w, int h) {
+        return graph.BuildPicture(QRect(0, 0, w, h), options, view);
+    }
     void Prepare(int w, int h) { graph.Prepare(QRect(0, 0, w, h), options, view); }
     int TH(const TFontRec& f, const QString& s) { return TextHeightOf(f, s); }
     int TW(const TFontRec& f, const QString& s) { return TextWidthOf(f, s); }
@@ -30,8 +32,8 @@ TEST_F(Layout, EverythingHiddenLeavesTheTwoPixelGaps) {
     options = BareOptions();
     for (QSize size : {QSize(400, 300), QSize(640, 480), QSize(35, 38)}) {
         Prepare(size.width(), size.height());
-        EXPECT_EQ(graph.GraphRect, (TGRect{9, 7, std::int16_t(size.width() - 15),
-                                           std::int16_t(size.height() - 18)}))
+        EXPECT_EQ(graph.GraphRect,
+                  (TGRect{9, 7, std::int16_t(size.width() - 15), std::int16_t(size.height() - 18)}))
             << size.width() << "x" << size.height();
     }
 }
@@ -79,9 +81,9 @@ TEST_F(Layout, RectanglesOfTheDefaultGraph) {
                                TW(f, FormatValue(options.ViewRightX, 0) + "  ")) /
                       2;
     const int left = std::max(5 + wy + 2, halfX);
-    EXPECT_EQ(graph.GraphRect, (TGRect{std::int16_t(legYTop + h / 2), std::int16_t(left),
-                                       std::int16_t(600 - left - wb - halfX - 8),
-                                       std::int16_t(legYHeight - h)}));
+    EXPECT_EQ(graph.GraphRect,
+              (TGRect{std::int16_t(legYTop + h / 2), std::int16_t(left),
+                      std::int16_t(600 - left - wb - halfX - 8), std::int16_t(legYHeight - h)}));
     EXPECT_TRUE(graph.LayoutValid);
 }
 
@@ -214,12 +216,14 @@ TEST_F(Layout, YLabelsWiderThanTheColumnAreStruckOut) {
     options.AutoExactY = 0;
     options.ExactY = 2;
     const auto yLabels = [&](const TPicture& p) {
-        return OpsWhere<OpText>(p, [&](const OpText& t) { return t.At.x() < graph.GraphRect.Left; });
+        return OpsWhere<OpText>(p,
+                                [&](const OpText& t) { return t.At.x() < graph.GraphRect.Left; });
     };
     options.WidthLegY = 8;
     const auto narrow = yLabels(Build(400, 300));
     ASSERT_FALSE(narrow.empty());
-    for (const OpText& t : narrow) EXPECT_TRUE(t.Font.Style & FontStrikeOut);
+    for (const OpText& t : narrow)
+        EXPECT_TRUE(t.Font.Style & FontStrikeOut);
     options.WidthLegY = 120;
     const auto wide = yLabels(Build(400, 300));
     ASSERT_EQ(wide.size(), narrow.size());
@@ -234,7 +238,8 @@ TEST_F(Layout, YLabelsWiderThanTheColumnAreStruckOut) {
 TEST_F(Layout, ZeroAxesOnlyWhenZeroIsInside) {
     options.ShowGridX = options.ShowGridY = 0;
     const auto axes = [&](const TPicture& p) {
-        return OpsWhere<OpLines>(p, [&](const OpLines& l) { return l.Pen.Color == options.ClrZeroLine; });
+        return OpsWhere<OpLines>(
+            p, [&](const OpLines& l) { return l.Pen.Color == options.ClrZeroLine; });
     };
     options.ViewLeftX = -2;
     options.ViewRightX = 2;
@@ -260,7 +265,8 @@ TEST_F(Layout, CaptionsAreCentredAndSkippedWhenEmpty) {
     options.FontTitle.Name = QStringLiteral("DejaVu Sans");
     options.FontTitle.Color = 0x0000FF;
     const TPicture& p = Build(500, 300);
-    const auto titles = OpsWhere<OpText>(p, [](const OpText& t) { return t.Text == "Centred title "; });
+    const auto titles =
+        OpsWhere<OpText>(p, [](const OpText& t) { return t.Text == "Centred title "; });
     ASSERT_EQ(titles.size(), 1u);
     const int w = TW(options.FontTitle, options.Title);
     EXPECT_EQ(titles[0].At, QPoint(490 / 2 + 5 - w / 2, 5));

@@ -74,7 +74,8 @@ TEST_F(LineGraph, StepIndexJoinsEveryThirdPoint) {
     const auto lines = CurveLines(p, 0x0000FF);
     ASSERT_EQ(lines.size(), 1u);
     std::vector<QPoint> expected;
-    for (int k : {1, 4, 7, 10}) expected.emplace_back(graph.XToPixel(k), graph.YToPixel(values[k - 1]));
+    for (int k : {1, 4, 7, 10})
+        expected.emplace_back(graph.XToPixel(k), graph.YToPixel(values[k - 1]));
     EXPECT_EQ(lines[0].To, expected);
     const auto markers = OpsOf<OpEllipse>(p);
     ASSERT_EQ(markers.size(), 4u);
@@ -146,8 +147,9 @@ TEST_F(LineGraph, MarkerGeometry) {
     options.Func[0].SizePoint = 9;
     const auto triangles = OpsOf<OpPolygon>(Build());
     ASSERT_EQ(triangles.size(), 2u);
-    EXPECT_EQ(triangles[1].Points, (std::vector<QPoint>{{c.x(), c.y() - 9}, {c.x() + 9, c.y() + 9},
-                                                        {c.x() - 9, c.y() + 9}}));
+    EXPECT_EQ(
+        triangles[1].Points,
+        (std::vector<QPoint>{{c.x(), c.y() - 9}, {c.x() + 9, c.y() + 9}, {c.x() - 9, c.y() + 9}}));
 }
 
 TEST_F(LineGraph, LegendMarkerIsLimitedToHalfTheTextHeight) {

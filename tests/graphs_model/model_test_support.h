@@ -18,7 +18,8 @@ inline TGraphOptions BareOptions() {
 
 inline std::vector<double> Ramp(int n, double from = 0.0, double step = 1.0) {
     std::vector<double> v(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = from + i * step;
+    for (int i = 0; i < n; ++i)
+        v[static_cast<std::size_t>(i)] = from + i * step;
     return v;
 }
 
@@ -40,7 +41,8 @@ std::vector<Op> OpsWhere(const TPicture& picture, const std::function<bool(const
 // The texts recorded (each carries its appended space).
 inline std::vector<QString> Texts(const TPicture& picture) {
     std::vector<QString> out;
-    for (const OpText& t : OpsOf<OpText>(picture)) out.push_back(t.Text);
+    for (const OpText& t : OpsOf<OpText>(picture))
+        out.push_back(t.Text);
     return out;
 }
 

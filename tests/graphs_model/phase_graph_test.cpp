@@ -30,7 +30,9 @@ protected:
         options.ViewLeftX = options.LowY = -1;
         options.ViewRightX = options.TopY = 1;
     }
-    const TPicture& Build(int w, int h) { return graph.BuildPicture(QRect(0, 0, w, h), options, view); }
+    const TPicture& Build(int w, int h) {
+        return graph.BuildPicture(QRect(0, 0, w, h), options, view);
+    }
 };
 
 } // namespace
@@ -90,7 +92,8 @@ TEST_F(PhaseGraph, CurveJoinsXAgainstY) {
     options.Func[0].ShowFunc = 0; // not consulted by the phase graph
     view.StepIndex = 7;
     const TPicture& p = Build(500, 500);
-    const auto lines = OpsWhere<OpLines>(p, [](const OpLines& l) { return l.Pen.Color == 0x0000FF; });
+    const auto lines =
+        OpsWhere<OpLines>(p, [](const OpLines& l) { return l.Pen.Color == 0x0000FF; });
     ASSERT_EQ(lines.size(), 1u);
     std::vector<QPoint> expected;
     for (int d = 1; d <= 50; d += 7)

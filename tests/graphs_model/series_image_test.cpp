@@ -15,7 +15,8 @@ TEST(SeriesImage, WritesEachFormatByExtension) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     std::vector<double> v;
-    for (int i = 0; i < 300; ++i) v.push_back(std::sin(i / 10.0));
+    for (int i = 0; i < 300; ++i)
+        v.push_back(std::sin(i / 10.0));
     for (const char* name : {"g.svg", "g.PNG", "g.bmp", "g.wmf"}) {
         const QString path = dir.filePath(name);
         RenderSeriesImage(v, QStringLiteral("Sine"), path, QSize(640, 400));
@@ -52,7 +53,8 @@ TEST(SeriesImage, BadRequestsAreRefused) {
     EXPECT_THROW(RenderSeriesImage(v, "t", dir.filePath("g.jpg")), std::invalid_argument);
     EXPECT_THROW(RenderSeriesImage(v, "t", dir.filePath("noext")), std::invalid_argument);
     EXPECT_THROW(RenderSeriesImage({}, "t", dir.filePath("g.png")), std::invalid_argument);
-    EXPECT_THROW(RenderSeriesImage(v, "t", dir.filePath("g.png"), QSize(0, 10)), std::invalid_argument);
+    EXPECT_THROW(RenderSeriesImage(v, "t", dir.filePath("g.png"), QSize(0, 10)),
+                 std::invalid_argument);
     EXPECT_THROW(RenderSeriesImage(v, "t", dir.filePath("missing/dir/g.png")), std::runtime_error);
     // A constant series still draws (its range is widened to -1..1 around nothing).
     EXPECT_NO_THROW(RenderSeriesImage(std::vector<double>{2, 2, 2}, "c", dir.filePath("c.png")));

@@ -51,9 +51,11 @@ TEST(RunningPoint, StepsAndTrail) {
     using Mark = TRunningPoint::Mark;
     TRunningPoint r;
     r.Reset(1, 50);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(r.StepForward());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(r.StepForward());
     EXPECT_EQ(r.Index(), 4);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(r.MarkOf(i), Mark::Trail);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(r.MarkOf(i), Mark::Trail);
     EXPECT_EQ(r.MarkOf(4), Mark::Current);
     EXPECT_EQ(r.MarkOf(5), Mark::Normal);
     EXPECT_TRUE(r.StepBack());
@@ -75,10 +77,12 @@ TEST(RunningPoint, StepsAndTrail) {
     // A run stops at the end of the range.
     r.Reset(10, 20);
     int steps = 0;
-    while (r.RunStep(true)) ++steps;
+    while (r.RunStep(true))
+        ++steps;
     EXPECT_EQ(steps, 10);
     EXPECT_EQ(r.Index(), 20);
-    while (r.RunStep(false)) {}
+    while (r.RunStep(false)) {
+    }
     EXPECT_EQ(r.Index(), 10);
     // An empty range marks nothing.
     r.Reset(1, 0);

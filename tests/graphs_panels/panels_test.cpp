@@ -9,11 +9,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
-#include <QStatusBar>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -86,7 +86,8 @@ class PanelsTest : public QObject {
 private slots:
     void initTestCase() {
         SetLanguage(Language::English);
-        for (int i = 0; i < 1000; ++i) series_.push_back(std::sin(i / 20.0));
+        for (int i = 0; i < 1000; ++i)
+            series_.push_back(std::sin(i / 20.0));
         for (int i = 0; i < 50; ++i) {
             xs_.push_back(std::cos(i * 0.12));
             ys_.push_back(std::sin(i * 0.12));
@@ -173,12 +174,14 @@ private slots:
         QCOMPARE(panel.LabNum()->text(), QString("# : 1"));
         QCOMPARE(panel.LabX()->x(), 2 * panel.Button(5)->width() + panel.Button(5)->x());
 
-        for (int i = 0; i < 3; ++i) QTest::mouseClick(panel.Button(TGraphicControl2D::BtnForw), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(panel.Button(TGraphicControl2D::BtnForw), Qt::LeftButton);
         QCOMPARE(panel.Running().Index(), 4);
         QCOMPARE(panel.LabNum()->text(), QString("# : 4"));
         QCOMPARE(panel.LabX()->text(), QString("X: %1  ").arg(xs_[3], 0, 'f', 2));
         QCOMPARE(panel.LabY()->x(), panel.LabX()->x() + panel.LabX()->width());
-        for (int i = 1; i <= 3; ++i) QCOMPARE(SurfacePixel(panel, i), QColor(0x80, 0x80, 0x80));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(SurfacePixel(panel, i), QColor(0x80, 0x80, 0x80));
         QCOMPARE(SurfacePixel(panel, 4), QColor(Qt::black));
         QCOMPARE(SurfacePixel(panel, 5), QColor(Qt::red));
         panel.grab().save(ShotPath("phase_panel.png"));
@@ -187,7 +190,8 @@ private slots:
         QCOMPARE(panel.Running().Index(), 1);
         QCOMPARE(panel.LabNum()->text(), QString("# : 1"));
         QCOMPARE(SurfacePixel(panel, 1), QColor(Qt::black));
-        for (int i = 2; i <= 4; ++i) QCOMPARE(SurfacePixel(panel, i), QColor(Qt::red));
+        for (int i = 2; i <= 4; ++i)
+            QCOMPARE(SurfacePixel(panel, i), QColor(Qt::red));
         QTest::mouseClick(panel.Button(TGraphicControl2D::BtnBack), Qt::LeftButton);
         QCOMPARE(panel.Running().Index(), 1);
         QTest::mouseClick(panel.Button(TGraphicControl2D::BtnEnd), Qt::LeftButton);
@@ -326,8 +330,8 @@ private slots:
         menu.popup(main.mapToGlobal(QPoint(20, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         const QPoint at = menu.actionGeometry(panel->ActPrint).center();
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), menu.mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), menu.mapToGlobal(QPointF(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&menu, &move);
         QTRY_COMPARE(main.statusBar()->currentMessage(), QString("Print graph"));
         menu.hide();

@@ -16,7 +16,9 @@ std::int16_t I16(int v) {
 }
 
 // The number of curves a record really uses (a damaged record may say 0 or more than 2).
-int CurvesInUse(const TGraphOptions& o) { return std::clamp<int>(o.NumFunc, 1, 2); }
+int CurvesInUse(const TGraphOptions& o) {
+    return std::clamp<int>(o.NumFunc, 1, 2);
+}
 
 } // namespace
 
@@ -53,8 +55,7 @@ const TPicture& TAbstractGraphic::BuildPicture(const QRect& rect, TGraphOptions&
     return Picture.Picture();
 }
 
-void TAbstractGraphic::Prepare(const QRect& rect, TGraphOptions& options,
-                               const TSeriesView& data) {
+void TAbstractGraphic::Prepare(const QRect& rect, TGraphOptions& options, const TSeriesView& data) {
     Options = &options;
     Data = &data;
     Width = I16(rect.width());

@@ -52,14 +52,16 @@ std::vector<double> ManualTickValuesX(double left, double right, double start, d
         const double far = std::floor((left - start) / step);
         if (far > kLongWalk) k = far - 2.0;
     }
-    for (int guard = 0; k * step + start < left && guard < kWalkGuard; ++guard) k += 1.0;
+    for (int guard = 0; k * step + start < left && guard < kWalkGuard; ++guard)
+        k += 1.0;
     const double first = k * step + start;
     if (!(first <= right)) return {};
     const double count = std::trunc((right - first) / step) + 1.0;
     const int n = count > 100.0 ? 100 : static_cast<int>(count);
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(n));
-    for (int j = 1; j <= n; ++j) values.push_back(Real48Round((k + j - 1) * step + start));
+    for (int j = 1; j <= n; ++j)
+        values.push_back(Real48Round((k + j - 1) * step + start));
     return values;
 }
 
@@ -79,13 +81,15 @@ std::vector<double> ManualTickValuesY(double low, double top, double start, doub
     const int n = count > 30.0 ? 30 : static_cast<int>(count);
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) values.push_back(Real48Round(first + (i - 1) * step));
+    for (int i = 1; i <= n; ++i)
+        values.push_back(Real48Round(first + (i - 1) * step));
     return values;
 }
 
 int AutoExactDigits(int columnHeight, int textHeight, double low, double top, int current) {
     if (textHeight <= 0) return current;
-    const int n = static_cast<int>(std::trunc(static_cast<double>(columnHeight) / (2 * textHeight))) + 1;
+    const int n =
+        static_cast<int>(std::trunc(static_cast<double>(columnHeight) / (2 * textHeight))) + 1;
     if (n < 2) return current;
     const double step = (top - low) / (n - 1);
     if (!(step > 0.0) || !std::isfinite(step)) return current;
@@ -104,7 +108,8 @@ std::vector<double> LineTickValuesX(int graphWidth, double left, double right, i
     const int n = static_cast<int>(std::min(count, static_cast<double>(graphWidth) + 1.0));
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) values.push_back((i - 1) * u * e + left);
+    for (int i = 1; i <= n; ++i)
+        values.push_back((i - 1) * u * e + left);
     return values;
 }
 
@@ -114,7 +119,8 @@ TLineTicksY LineTickValuesY(int graphHeight, int textHeight, double low, double 
     const int count = graphHeight / (2 * textHeight) + 1;
     ticks.Step = count > 1 ? Real48Round((top - low) / (count - 1)) : 0.0;
     ticks.Values.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) ticks.Values.push_back(Real48Round(top - i * ticks.Step));
+    for (int i = 0; i < count; ++i)
+        ticks.Values.push_back(Real48Round(top - i * ticks.Step));
     return ticks;
 }
 

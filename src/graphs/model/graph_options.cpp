@@ -2,7 +2,9 @@
 
 namespace marv {
 
-TGraphOptions BuiltInGraphOptions() { return TGraphOptions{}; }
+TGraphOptions BuiltInGraphOptions() {
+    return TGraphOptions{};
+}
 
 void SetAllGraphFonts(TGraphOptions& options, const TFontRec& font) {
     for (TFontRec* f : {&options.FontTitle, &options.FontLegLow, &options.FontLegTop,

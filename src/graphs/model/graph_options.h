@@ -28,8 +28,8 @@ enum MarkerKind : std::uint8_t {
 };
 
 struct TFuncOptions {
-    std::uint8_t ShowFunc = 1;        // draw this curve and list it in the legend box
-    std::uint32_t ClrLine = 0;        // 0x00BBGGRR
+    std::uint8_t ShowFunc = 1;         // draw this curve and list it in the legend box
+    std::uint32_t ClrLine = 0;         // 0x00BBGGRR
     std::uint32_t ClrPoint = 0x0000FF; // fill of the markers
     std::uint8_t StlLine = StyleSolid;
     std::uint8_t StlPoint = MarkerCircle;
@@ -91,20 +91,24 @@ struct TGraphOptions {
     double StartGridY = 0.0;
     double StepGridY = 1.0;
 
-    std::uint8_t ExactX = 0; // digits after the point, 0..9
-    std::uint8_t ExactY = 2; // 0..10
-    std::uint16_t VisibPnt = 100;    // most points a line graph shows at once, 2..30000
-    std::uint16_t WidthLegY = 50;    // Y label column, 0..300 pixels
-    std::uint16_t WidthLegBox = 50;  // legend box, 0..300 pixels
+    std::uint8_t ExactX = 0;        // digits after the point, 0..9
+    std::uint8_t ExactY = 2;        // 0..10
+    std::uint16_t VisibPnt = 100;   // most points a line graph shows at once, 2..30000
+    std::uint16_t WidthLegY = 50;   // Y label column, 0..300 pixels
+    std::uint16_t WidthLegBox = 50; // legend box, 0..300 pixels
 
     // Curves 1 and 2 (index 0 and 1).
     std::array<TFuncOptions, 2> Func = {
-        TFuncOptions{.ClrPoint = 0x0000FF, .StlPoint = MarkerCircle, .SizePoint = 3,
+        TFuncOptions{.ClrPoint = 0x0000FF,
+                     .StlPoint = MarkerCircle,
+                     .SizePoint = 3,
                      .LegFunc = QStringLiteral("Caption1")},
-        TFuncOptions{.ClrPoint = 0x008000, .StlPoint = MarkerRectangle, .SizePoint = 2,
+        TFuncOptions{.ClrPoint = 0x008000,
+                     .StlPoint = MarkerRectangle,
+                     .SizePoint = 2,
                      .LegFunc = QStringLiteral("Caption2")},
     };
-    std::uint8_t NumFunc = 1;         // curves in use, 1 or 2
+    std::uint8_t NumFunc = 1; // curves in use, 1 or 2
 
     QString Title = QStringLiteral("Title");
     QString TopLeg = QStringLiteral("TopLeg");

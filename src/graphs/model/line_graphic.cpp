@@ -18,8 +18,8 @@ void TGraphic1D::AutoTicksX() {
     const TGraphOptions& o = *Options;
     TicksX.clear();
     const int labelWidth = LegXWidth();
-    for (double v : LineTickValuesX(GraphRect.Width, o.ViewLeftX, o.ViewRightX, Data->StepIndex,
-                                    labelWidth))
+    for (double v :
+         LineTickValuesX(GraphRect.Width, o.ViewLeftX, o.ViewRightX, Data->StepIndex, labelWidth))
         TicksX.push_back(MakeTickX(v, FormatValue(v, o.ExactX)));
     CountX = static_cast<std::uint16_t>(TicksX.size());
 }

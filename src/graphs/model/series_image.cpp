@@ -36,11 +36,11 @@ TPicture RenderSeriesPicture(std::span<const double> values, const QString& titl
     return graph.BuildPicture(QRect(QPoint(0, 0), size), options, view);
 }
 
-void RenderSeriesImage(std::span<const double> values, const QString& title,
-                       const QString& outPath, QSize size) {
+void RenderSeriesImage(std::span<const double> values, const QString& title, const QString& outPath,
+                       QSize size) {
     const QString ext = QFileInfo(outPath).suffix().toLower();
-    if (ext != QLatin1String("svg") && ext != QLatin1String("png") &&
-        ext != QLatin1String("bmp") && ext != QLatin1String("wmf"))
+    if (ext != QLatin1String("svg") && ext != QLatin1String("png") && ext != QLatin1String("bmp") &&
+        ext != QLatin1String("wmf"))
         throw std::invalid_argument(
             QStringLiteral("Unknown image type '%1': use .svg, .png, .bmp or .wmf.")
                 .arg(QFileInfo(outPath).fileName())

@@ -22,7 +22,7 @@ TPicture RenderSeriesPicture(std::span<const double> values, const QString& titl
 // Draws the line graph and writes it as SVG, PNG, BMP or WMF chosen by the extension of
 // outPath (case-insensitive). Throws std::invalid_argument for an empty series, a size below
 // 1 x 1 or an unknown extension, std::runtime_error when the file cannot be written.
-void RenderSeriesImage(std::span<const double> values, const QString& title,
-                       const QString& outPath, QSize size = QSize(800, 500));
+void RenderSeriesImage(std::span<const double> values, const QString& title, const QString& outPath,
+                       QSize size = QSize(800, 500));
 
 } // namespace marv

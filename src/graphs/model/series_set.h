@@ -33,8 +33,11 @@ struct TSeriesSet {
     QString CaptionPrefix;
 
     // Appends an item; the item's bounds are taken as given.
-    void Add(TSeriesItem item) { Items.push_back(std::make_shared<const TSeriesItem>(std::move(item))); }
-    // Minimum/Maximum from the items: the first item's bounds, then strictly smaller or larger ones.
+    void Add(TSeriesItem item) {
+        Items.push_back(std::make_shared<const TSeriesItem>(std::move(item)));
+    }
+    // Minimum/Maximum from the items: the first item's bounds, then strictly smaller or larger
+    // ones.
     void UpdateBounds();
     // Drops every item (the vectors they refer to stay with their owners).
     void Clear() { Items.clear(); }

@@ -8,11 +8,11 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QStatusTipEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusTipEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <exception>
@@ -34,8 +34,12 @@ QAction* AddItem(QMenu* menu, int caption, int hint = -1) {
 
 } // namespace
 
-void SetDefaultPanelServices(const TPanelServices& services) { DefaultServicesStore() = services; }
-const TPanelServices& DefaultPanelServices() { return DefaultServicesStore(); }
+void SetDefaultPanelServices(const TPanelServices& services) {
+    DefaultServicesStore() = services;
+}
+const TPanelServices& DefaultPanelServices() {
+    return DefaultServicesStore();
+}
 
 // ---- surface
 
@@ -119,10 +123,12 @@ void TGrphControl::CreateMenu() {
     connect(ActPreview, &QAction::triggered, this, handler(onPreview_));
     connect(ActPrint, &QAction::triggered, this, handler(onPrint_));
     connect(ActSaveWmf, &QAction::triggered, this, [this] {
-        RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsMetafile(picture_, l); });
+        RunExport(
+            [this](TPictureExporter& e, const QStringList& l) { e.SaveAsMetafile(picture_, l); });
     });
     connect(ActSaveBmp, &QAction::triggered, this, [this] {
-        RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsBitmap(picture_, l); });
+        RunExport(
+            [this](TPictureExporter& e, const QStringList& l) { e.SaveAsBitmap(picture_, l); });
     });
     connect(ActSaveSvg, &QAction::triggered, this, [this] {
         RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsSvg(picture_, l); });
@@ -131,10 +137,12 @@ void TGrphControl::CreateMenu() {
         RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsPng(picture_, l); });
     });
     connect(ActCopyWmf, &QAction::triggered, this, [this] {
-        RunExport([this](TPictureExporter& e, const QStringList& l) { e.CopyAsMetafile(picture_, l); });
+        RunExport(
+            [this](TPictureExporter& e, const QStringList& l) { e.CopyAsMetafile(picture_, l); });
     });
     connect(ActCopyBmp, &QAction::triggered, this, [this] {
-        RunExport([this](TPictureExporter& e, const QStringList& l) { e.CopyAsBitmap(picture_, l); });
+        RunExport(
+            [this](TPictureExporter& e, const QStringList& l) { e.CopyAsBitmap(picture_, l); });
     });
 
     // A popup menu is a window of its own, so the hints of its items are handed to the panel,
@@ -149,8 +157,10 @@ void TGrphControl::CreateMenu() {
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         const TPanelServices s = Services();
         const bool canExport = !picture_.IsEmpty() && s.Dialogs && s.Report;
-        for (QAction* a : {ActSaveWmf, ActSaveBmp, ActSaveSvg, ActSavePng}) a->setEnabled(canExport);
-        for (QAction* a : {ActCopyWmf, ActCopyBmp}) a->setEnabled(!picture_.IsEmpty() && s.Report);
+        for (QAction* a : {ActSaveWmf, ActSaveBmp, ActSaveSvg, ActSavePng})
+            a->setEnabled(canExport);
+        for (QAction* a : {ActCopyWmf, ActCopyBmp})
+            a->setEnabled(!picture_.IsEmpty() && s.Report);
         ActData->setEnabled(bool(onData_) && data_);
         ActSaveData->setEnabled(bool(onSaveData_) && data_);
         ActPreview->setEnabled(bool(onPreview_) && !picture_.IsEmpty());
@@ -188,10 +198,18 @@ void TGrphControl::RunExport(
     }
 }
 
-void TGrphControl::SetDataHandler(std::function<void(TGrphControl&)> h) { onData_ = std::move(h); }
-void TGrphControl::SetSaveDataHandler(std::function<void(TGrphControl&)> h) { onSaveData_ = std::move(h); }
-void TGrphControl::SetPreviewHandler(std::function<void(TGrphControl&)> h) { onPreview_ = std::move(h); }
-void TGrphControl::SetPrintHandler(std::function<void(TGrphControl&)> h) { onPrint_ = std::move(h); }
+void TGrphControl::SetDataHandler(std::function<void(TGrphControl&)> h) {
+    onData_ = std::move(h);
+}
+void TGrphControl::SetSaveDataHandler(std::function<void(TGrphControl&)> h) {
+    onSaveData_ = std::move(h);
+}
+void TGrphControl::SetPreviewHandler(std::function<void(TGrphControl&)> h) {
+    onPreview_ = std::move(h);
+}
+void TGrphControl::SetPrintHandler(std::function<void(TGrphControl&)> h) {
+    onPrint_ = std::move(h);
+}
 
 QStringList TGrphControl::Legends() const {
     QStringList legends;

@@ -60,7 +60,8 @@ public:
     // Shows a graph: stores the options and data (both stay owned by the caller and must stay
     // valid while the panel shows them) and builds the picture for the surface's size. The
     // flag asks a phase graph panel for its running point.
-    virtual void SetGraph(TGraphOptions* options, const TSeriesView* data, bool runningPoint = true);
+    virtual void SetGraph(TGraphOptions* options, const TSeriesView* data,
+                          bool runningPoint = true);
 
     // Draws the picture into a rectangle of a printer or preview canvas, keeping the
     // surface's aspect ratio (nothing when the surface has no area).

@@ -23,7 +23,8 @@ TGraphicControl1D::TGraphicControl1D(QWidget* owner) : TGrphControl(owner) {
     connect(scrollBar_, &QScrollBar::valueChanged, this, &TGraphicControl1D::Scrolled);
 }
 
-void TGraphicControl1D::SetGraph(TGraphOptions* options, const TSeriesView* data, bool runningPoint) {
+void TGraphicControl1D::SetGraph(TGraphOptions* options, const TSeriesView* data,
+                                 bool runningPoint) {
     if (options) {
         const TScrollSetup setup = PrepareScrollWindow(*options);
         const QSignalBlocker block(scrollBar_);

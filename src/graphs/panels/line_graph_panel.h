@@ -13,7 +13,8 @@ public:
     explicit TGraphicControl1D(QWidget* owner);
 
     // The owner has set ViewLeftX = LeftX and ViewRightX = RightX before the call.
-    void SetGraph(TGraphOptions* options, const TSeriesView* data, bool runningPoint = true) override;
+    void SetGraph(TGraphOptions* options, const TSeriesView* data,
+                  bool runningPoint = true) override;
 
     QScrollBar& ScrollBar() { return *scrollBar_; }
 

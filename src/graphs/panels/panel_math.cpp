@@ -85,15 +85,19 @@ bool TRunningPoint::StepForward() {
     return true;
 }
 
-bool TRunningPoint::RunStep(bool forward) { return forward ? StepForward() : StepBack(); }
+bool TRunningPoint::RunStep(bool forward) {
+    return forward ? StepForward() : StepBack();
+}
 
 TRunLabels RunLabelsFor(const TSeriesView& data, const TGraphOptions& o, int i) {
     TRunLabels labels;
     const auto at = [i](std::span<const double> c) {
         return i >= 1 && std::size_t(i) <= c.size() ? ValueAt(c, i) : 0.0;
     };
-    labels.X = QStringLiteral("X: ") + FormatValue(at(data.Curve1), o.ExactX) + QStringLiteral("  ");
-    labels.Y = QStringLiteral("Y: ") + FormatValue(at(data.Curve2), o.ExactY) + QStringLiteral("  ");
+    labels.X =
+        QStringLiteral("X: ") + FormatValue(at(data.Curve1), o.ExactX) + QStringLiteral("  ");
+    labels.Y =
+        QStringLiteral("Y: ") + FormatValue(at(data.Curve2), o.ExactY) + QStringLiteral("  ");
     labels.Num = LoadText(txt::PointNumberLabel) + QString::number(i);
     return labels;
 }

@@ -70,7 +70,8 @@ TGraphicControl2D::TGraphicControl2D(QWidget* owner) : TGrphControl(owner) {
     connect(&runTimer_, &QTimer::timeout, this, &TGraphicControl2D::RunTick);
 }
 
-void TGraphicControl2D::SetGraph(TGraphOptions* options, const TSeriesView* data, bool runningPoint) {
+void TGraphicControl2D::SetGraph(TGraphOptions* options, const TSeriesView* data,
+                                 bool runningPoint) {
     StopRun();
     showRun_ = runningPoint && data;
     if (showRun_) {
@@ -148,7 +149,9 @@ void TGraphicControl2D::StartRun(bool forward) {
     }
 }
 
-void TGraphicControl2D::StopRun() { runTimer_.stop(); }
+void TGraphicControl2D::StopRun() {
+    runTimer_.stop();
+}
 
 void TGraphicControl2D::RunTick() {
     if (!run_.RunStep(runForward_)) {
@@ -168,7 +171,8 @@ void TGraphicControl2D::PaintOverlay(QPainter& painter, const QRectF& target) {
     const TSeriesView* data = Data();
     const TAbstractGraphic& g = Graphic();
     if (!showRun_ || !o || !data || run_.Empty() || Picture().IsEmpty() || !g.LayoutValid) return;
-    const int last = std::min<int>({run_.Index(), int(data->Curve1.size()), int(data->Curve2.size())});
+    const int last =
+        std::min<int>({run_.Index(), int(data->Curve1.size()), int(data->Curve2.size())});
     const TFuncOptions& f = o->Curve(1);
     if (f.StlPoint < MarkerCircle || f.StlPoint > MarkerTriangle) return;
 
@@ -176,14 +180,16 @@ void TGraphicControl2D::PaintOverlay(QPainter& painter, const QRectF& target) {
     // to the internal region; they never become part of the picture.
     TMyMetaFile marks;
     marks.BeginRecord(0, 0, Picture().Width(), Picture().Height());
-    marks.IntersectClip(g.GraphRect.Left, g.GraphRect.Top, g.GraphRect.Right(), g.GraphRect.Bottom());
+    marks.IntersectClip(g.GraphRect.Left, g.GraphRect.Top, g.GraphRect.Right(),
+                        g.GraphRect.Bottom());
     marks.Pen = TPenRec{f.ClrLine, PenSolid, 1};
     const auto mark = [&](int i, TColorRef fill) {
         marks.Brush = TBrushRec{fill, BrushSolid};
-        RecordMarker(marks, g.XToPixel(ValueAt(data->Curve1, i)), g.YToPixel(ValueAt(data->Curve2, i)),
-                     f.StlPoint, f.SizePoint);
+        RecordMarker(marks, g.XToPixel(ValueAt(data->Curve1, i)),
+                     g.YToPixel(ValueAt(data->Curve2, i)), f.StlPoint, f.SizePoint);
     };
-    for (int i = run_.First(); i < last; ++i) mark(i, kTrailColor);
+    for (int i = run_.First(); i < last; ++i)
+        mark(i, kTrailColor);
     if (last == run_.Index() && last >= run_.First()) mark(last, kCurrentColor);
     marks.EndRecord();
     marks.Draw(painter, target);

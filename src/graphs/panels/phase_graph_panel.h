@@ -15,12 +15,20 @@ namespace marv {
 class TGraphicControl2D : public TGrphControl {
     Q_OBJECT
 public:
-    enum RunButton { BtnBegin = 0, BtnQBack = 1, BtnBack = 2, BtnForw = 3, BtnQForw = 4, BtnEnd = 5 };
+    enum RunButton {
+        BtnBegin = 0,
+        BtnQBack = 1,
+        BtnBack = 2,
+        BtnForw = 3,
+        BtnQForw = 4,
+        BtnEnd = 5
+    };
 
     explicit TGraphicControl2D(QWidget* owner);
 
     // With the flag the running-point strip is shown and the point set to FirstIndex.
-    void SetGraph(TGraphOptions* options, const TSeriesView* data, bool runningPoint = true) override;
+    void SetGraph(TGraphOptions* options, const TSeriesView* data,
+                  bool runningPoint = true) override;
 
     const TRunningPoint& Running() const { return run_; }
     bool HasRunStrip() const { return runPanel_ != nullptr && showRun_; }
