@@ -35,6 +35,12 @@ TEST(ScrollWindow, WholeSeriesFits) {
     EXPECT_EQ(o.ViewRightX, 1000.0);
     o.VisibPnt = 999;
     EXPECT_TRUE(PrepareScrollWindow(o).Visible);
+    // Fewer than two visible points still give a window of two.
+    o.ViewLeftX = 1;
+    o.VisibPnt = 0;
+    const TScrollSetup s = PrepareScrollWindow(o);
+    EXPECT_EQ(o.ViewRightX, 2.0);
+    EXPECT_EQ(s.Maximum, 998);
 }
 
 TEST(DrawInRectFit, KeepsTheAspectAnchoredTopLeft) {

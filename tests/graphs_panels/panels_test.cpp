@@ -233,6 +233,23 @@ private slots:
         QVERIFY(!panel.Running().Forward());
     }
 
+    void runningPointStaysOnBothSeries() {
+        QWidget owner;
+        TGraphicControl2D panel(&owner);
+        panel.setGeometry(0, 0, 400, 400);
+        owner.show();
+        FreshPhaseOptions();
+        TSeriesView view = phaseView_;
+        view.FirstIndex = 0;                    // not a 1-based index
+        view.Curve2 = std::span(ys_).first(20); // a shorter Y series
+        panel.SetGraph(&phaseOptions_, &view, true);
+        QCOMPARE(panel.Running().First(), 1);
+        QTest::mouseClick(panel.Button(TGraphicControl2D::BtnEnd), Qt::LeftButton);
+        QCOMPARE(panel.Running().Index(), 20);
+        QCOMPARE(panel.LabNum()->text(), QString("# : 20"));
+        panel.Surface().grab(); // paints the trail without reading past either series
+    }
+
     void pairGridHasNoStrip() {
         QWidget owner;
         TGraphicControl2D panel(&owner);

@@ -10,7 +10,8 @@ namespace marv {
 
 TScrollSetup PrepareScrollWindow(TGraphOptions& o) {
     TScrollSetup s;
-    const int visible = std::max<int>(o.VisibPnt, 1) - 1;
+    // A damaged record may ask for fewer than the two points a window needs.
+    const int visible = std::max<int>(o.VisibPnt, 2) - 1;
     s.LargeChange = visible;
     if (visible >= o.RightX - o.LeftX) return s; // the whole series fits
     s.Visible = true;

@@ -76,7 +76,9 @@ void TGraphicControl2D::SetGraph(TGraphOptions* options, const TSeriesView* data
     showRun_ = runningPoint && data;
     if (showRun_) {
         if (!runPanel_) BuildRunStrip();
-        run_.Reset(data->FirstIndex, std::min<int>(data->LastIndex, int(data->Curve1.size())));
+        // The walk stays on points both series have.
+        const int count = int(std::min(data->Curve1.size(), data->Curve2.size()));
+        run_.Reset(std::max<int>(data->FirstIndex, 1), std::min<int>(data->LastIndex, count));
     }
     if (runPanel_) runPanel_->setVisible(showRun_);
     TGrphControl::SetGraph(options, data, runningPoint);
