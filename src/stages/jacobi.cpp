@@ -24,6 +24,9 @@ struct KernelSet {
     void (*rotatePair)(double*, double*, int, double, double);
     void (*rotateColumnsBlock)(double*, long long, int, const int*, const double*, const double*,
                                int, int);
+    void (*chainPanel8)(double*, int, const int*, const double*, const double*, int);
+    void (*toPanel8)(double*, double* const*, int);
+    void (*fromPanel8)(const double*, double* const*, int);
 };
 
 namespace baseline {
@@ -87,6 +90,7 @@ public:
         passRotations_.assign(n_, 0);
         passTiles_.assign(n_, 0);
         passStart_.assign(n_, 0);
+        panel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
     }
 
     ~Solver() {
@@ -154,7 +158,9 @@ private:
                 if (done_[p + i] != done_[p]) return false;
             return true;
         };
-        if (p % 8 == 0 && same(8)) {
+        if (p % 8 == 0 && same(8) && ReplayOnPanel(p)) {
+            // done
+        } else if (p % 8 == 0 && same(8)) {
             double* r[8];
             for (int i = 0; i < 8; ++i)
                 r[i] = c_.Row(p + i);
@@ -199,6 +205,33 @@ private:
         for (int pass = std::max(done_[p], 1); pass < p; ++pass)
             if (passRotations_[pass]) row[pass] = ChainScalar(row, row[pass], pass, 0, pass);
         done_[p] = p;
+    }
+
+    // Rows p..p+7 through the passes they have not seen, on an interleaved copy where each
+    // rotated place of the eight rows is one contiguous vector. Pays off once the passes hold
+    // enough rotations to outweigh the two transpositions.
+    bool ReplayOnPanel(int p) {
+        const int first = std::max(done_[p], 1);
+        long long total = 0;
+        for (int pass = first; pass < p; ++pass)
+            total += passRotations_[pass];
+        if (total < p / 2 || total == 0) return false;
+        double* r[8];
+        for (int i = 0; i < 8; ++i)
+            r[i] = c_.Row(p + i);
+        double* panel = panel_.data();
+        k_.toPanel8(panel, r, p);
+        for (int pass = first; pass < p; ++pass) {
+            const int count = passRotations_[pass];
+            if (!count) continue;
+            const int start = passStart_[pass];
+            k_.chainPanel8(panel, pass, passList_->qs.data() + start, passList_->cs.data() + start,
+                           passList_->sn.data() + start, count);
+        }
+        k_.fromPanel8(panel, r, p);
+        for (int i = 0; i < 8; ++i)
+            done_[p + i] = p;
+        return true;
     }
 
     // Four rows below a pass through its rotations, tile by tile.
@@ -337,6 +370,7 @@ private:
     std::vector<int> passStart_;     // where each pass's rotations begin in the sweep list
     const SweepRotations* passList_ = nullptr;
     std::vector<double> cs_, sn_;
+    TAlignedBuffer panel_; // eight rows interleaved, for ReplayOnPanel
     std::vector<unsigned char> rotated_, tileRotated_;
     SweepRotations lists_[2];
     int current_ = 0;
