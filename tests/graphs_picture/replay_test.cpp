@@ -229,3 +229,45 @@ TEST(Replay, KeepsSamplesForALookByEye) {
     }
     EXPECT_TRUE(big.save(dir + QStringLiteral("/sample_x2.png")));
 }
+
+TEST(Replay, StampedMarkersMatchEllipsesDrawnOneByOne) {
+    struct Marker {
+        QRect box;
+        TPenRec pen;
+        TBrushRec brush;
+    };
+    const std::vector<Marker> markers = {
+        {QRect(3, 4, 7, 7), {0x000000, PenSolid, 1}, {0x0000FF, BrushSolid}},
+        {QRect(20, 4, 7, 7), {0x000000, PenSolid, 1}, {0x0000FF, BrushSolid}}, // same sprite again
+        {QRect(40, 10, 9, 5), {0x008000, PenSolid, 3}, {0xFFFF00, BrushSolid}},
+        {QRect(5, 30, 12, 12), {0x800000, PenSolid, 0}, {0, BrushClear}},
+        {QRect(30, 30, 4, 4), {0, PenClear, 1}, {0x808080, BrushSolid}},
+    };
+    TMyMetaFile mf;
+    mf.BeginRecord(0, 0, 64, 48);
+    for (const Marker& m : markers) {
+        mf.Pen = m.pen;
+        mf.Brush = m.brush;
+        mf.Ellipse(m.box.left(), m.box.top(), m.box.right() + 1, m.box.bottom() + 1);
+    }
+    mf.EndRecord();
+    const QImage stamped = mf.RenderImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(64, 48, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    for (const Marker& m : markers) {
+        QPen pen(ColorRefToQColor(m.pen.Color));
+        pen.setWidthF(m.pen.Width <= 0 ? 1 : m.pen.Width);
+        pen.setCosmetic(m.pen.Width <= 0);
+        pen.setCapStyle(m.pen.Width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(m.pen.Style == PenClear ? QPen(Qt::NoPen) : pen);
+        painter.setBrush(m.brush.Style == BrushClear ? QBrush(Qt::NoBrush)
+                                                     : QBrush(ColorRefToQColor(m.brush.Color)));
+        painter.drawEllipse(
+            QRectF(m.box.left(), m.box.top(), m.box.width() - 1, m.box.height() - 1));
+    }
+    painter.end();
+    EXPECT_EQ(stamped, expected);
+}

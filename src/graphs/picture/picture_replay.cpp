@@ -5,6 +5,7 @@
 #include "graphs/picture/picture_data.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -103,6 +104,12 @@ public:
         // A one-pixel pen keeps its dashes as long, relative to the picture, as on the screen.
         const QTransform mapping = painter.combinedTransform();
         deviceScale_ = std::max<qreal>(1, std::sqrt(std::abs(mapping.determinant())));
+        // Stamping needs pixels that map one to one: a raster device and no scaling or turning
+        // (styled outlines keep the ordinary path).
+        stampable_ = painter.paintEngine() != nullptr &&
+                     painter.paintEngine()->type() == QPaintEngine::Raster &&
+                     mapping.type() <= QTransform::TxTranslate &&
+                     !painter.testRenderHint(QPainter::Antialiasing);
     }
 
     void operator()(const OpBackColor& op) { back_ = op.Color; }
@@ -150,6 +157,7 @@ public:
             path.addEllipse(box);
             DrawCutShape(path, op.Pen, op.Brush);
         } else if (!ShapeIsHidden(box, op.Pen)) {
+            if (StampEllipse(op, box)) return;
             SetShapeTools(op.Pen, op.Brush);
             p_.drawEllipse(box);
         }
@@ -278,6 +286,45 @@ private:
         return dashes;
     }
 
+    // Graphs draw thousands of equal point markers. On a raster device without scaling an
+    // ellipse looks the same wherever it stands, so it is drawn once into a small image and
+    // stamped from there.
+    bool StampEllipse(const OpEllipse& op, const QRectF& box) {
+        if (!stampable_ || IsStyledThin(op.Pen)) return false;
+        const QTransform t = p_.combinedTransform();
+        const QPointF origin = t.map(box.topLeft());
+        if (origin.x() != std::round(origin.x()) || origin.y() != std::round(origin.y()))
+            return false;
+        const int pad = 2 + static_cast<int>(std::ceil(std::max(1, op.Pen.Width) / 2.0));
+        const bool sameSprite =
+            sprite_.has_value() && spriteBox_ == op.Box.size() &&
+            spritePen_.Color == op.Pen.Color && spritePen_.Style == op.Pen.Style &&
+            spritePen_.Width == op.Pen.Width && spriteBrush_.Color == op.Brush.Color &&
+            spriteBrush_.Style == op.Brush.Style;
+        if (!sameSprite) {
+            QImage image(static_cast<int>(box.width()) + 2 * pad + 1,
+                         static_cast<int>(box.height()) + 2 * pad + 1,
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter sp(&image);
+            sp.setRenderHint(QPainter::Antialiasing, false);
+            TPenRec plain = op.Pen;
+            if (plain.Style != PenClear) plain.Style = PenSolid;
+            QPen qpen = QtPenOf(plain, plain.Color);
+            qpen.setJoinStyle(Qt::MiterJoin);
+            sp.setPen(qpen);
+            sp.setBrush(QtBrushOf(op.Brush));
+            sp.drawEllipse(QRectF(pad, pad, box.width(), box.height()));
+            sp.end();
+            sprite_ = std::move(image);
+            spriteBox_ = op.Box.size();
+            spritePen_ = op.Pen;
+            spriteBrush_ = op.Brush;
+        }
+        p_.drawImage(box.topLeft() - QPointF(pad, pad), *sprite_);
+        return true;
+    }
+
     void SetShapeTools(const TPenRec& pen, const TBrushRec& brush) {
         TPenRec plain = pen;
         if (plain.Style != PenClear) plain.Style = PenSolid;
@@ -293,6 +340,11 @@ private:
     QRectF clip_;
     bool manualClip_;
     qreal deviceScale_ = 1;
+    bool stampable_ = false;
+    std::optional<QImage> sprite_;
+    QSize spriteBox_;
+    TPenRec spritePen_;
+    TBrushRec spriteBrush_;
 };
 
 } // namespace
