@@ -1,4 +1,5 @@
 // Program start: settings, texts, the long-lived objects and windows, then the message loop.
+#include "app/series_window_factory.h"
 #include "input/form_choice_var.h"
 #include "input/form_source_dat.h"
 #include "shell/core/abort.h"
@@ -12,7 +13,6 @@
 #include "shell/main_window.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/text_window.h"
-#include "app/series_window_factory.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -81,9 +81,12 @@ int main(int argc, char* argv[]) {
 
     // Every dialog belongs to the main window from here on and speaks the chosen language.
     files.SetParent(&mainWindow);
-    const std::initializer_list<QWidget*> dialogs{&sourceFormat, &chooser, &about, &messages, &progress, &textWindow};
-    for (QWidget* dialog : dialogs) dialog->setParent(&mainWindow, dialog->windowFlags());
-    QObject::connect(&messages, &marv::TDialogBox::helpRequested, &help, [&help] { help.ShowHelpContext(10); });
+    const std::initializer_list<QWidget*> dialogs{&sourceFormat, &chooser,  &about,
+                                                  &messages,     &progress, &textWindow};
+    for (QWidget* dialog : dialogs)
+        dialog->setParent(&mainWindow, dialog->windowFlags());
+    QObject::connect(&messages, &marv::TDialogBox::helpRequested, &help,
+                     [&help] { help.ShowHelpContext(10); });
     sourceFormat.HelpHook = deps.showHelp;
     chooser.HelpHook = deps.showHelp;
     for (auto apply : {std::function<void()>([&] { sourceFormat.ApplyTexts(); }),
@@ -116,6 +119,7 @@ int main(int argc, char* argv[]) {
     marv::SetMessageService(nullptr);
     marv::SetProgressRunner(nullptr);
     // The dialogs live on this stack: take them back before the main window would delete them.
-    for (QWidget* dialog : dialogs) dialog->setParent(nullptr);
+    for (QWidget* dialog : dialogs)
+        dialog->setParent(nullptr);
     return result;
 }

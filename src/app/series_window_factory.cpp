@@ -23,12 +23,13 @@ class SeriesWindow : public QWidget, public IDrawInRect {
 public:
     SeriesWindow(const TSession& session, const QString& caption)
         : values_(std::make_shared<const std::vector<double>>(session.CurrentSeries.Values.begin(),
-                                                               session.CurrentSeries.Values.end())) {
+                                                              session.CurrentSeries.Values.end())) {
         options_ = BuiltInGraphOptions();
         SetAllGraphFonts(options_, InterfaceFont());
         options_.NumFunc = 1;
         options_.Title = caption;
-        options_.TopLeg = session.Report.SourceCaption + QStringLiteral("   ") + session.Report.TransformCaption;
+        options_.TopLeg =
+            session.Report.SourceCaption + QStringLiteral("   ") + session.Report.TransformCaption;
         options_.LowLeg.clear();
         options_.Func[0].ShowFunc = 1;
         options_.Func[0].LegFunc = LoadText(txt::TimeSeriesTitle);
@@ -47,12 +48,15 @@ public:
         setMinimumSize(320, 220);
     }
 
-    void DrawInRect(QPainter& painter, const QRect& rect) override { panel_->DrawInRect(painter, rect); }
+    void DrawInRect(QPainter& painter, const QRect& rect) override {
+        panel_->DrawInRect(painter, rect);
+    }
 
 protected:
     // The picture is laid out for the drawing surface's size, so a new size means a new layout.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && watched == &panel_->Surface()) panel_->SetGraph(&options_, &view_);
+        if (event->type() == QEvent::Resize && watched == &panel_->Surface())
+            panel_->SetGraph(&options_, &view_);
         return QWidget::eventFilter(watched, event);
     }
 

@@ -54,7 +54,8 @@ int TProtocol::Add(const QString& line) {
 }
 
 void TProtocol::AddLines(const QStringList& lines) {
-    for (const QString& line : lines) Add(line);
+    for (const QString& line : lines)
+        Add(line);
 }
 
 void TProtocol::ReplaceLines(const QStringList& lines) {

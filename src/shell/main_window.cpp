@@ -3,11 +3,11 @@
 #include "input/data_reader.h"
 #include "input/source_format.h"
 #include "shell/core/font_convert.h"
-#include "shell/dialogs/program_icons.h"
 #include "shell/core/settings.h"
 #include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 #include "shell/core/ui_services.h"
+#include "shell/dialogs/program_icons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,7 +100,9 @@ void ApplyHint(QWidget* widget, const QString& hint) {
     widget->setStatusTip(longPart.isEmpty() ? shortPart : longPart);
 }
 
-QIcon Glyph(const char* name) { return name ? ToolbarIcon(QLatin1String(name)) : QIcon(); }
+QIcon Glyph(const char* name) {
+    return name ? ToolbarIcon(QLatin1String(name)) : QIcon();
+}
 
 } // namespace
 
@@ -132,7 +134,8 @@ TFormMain::TFormMain(TSession& session, MainWindowDeps deps, QWidget* parent)
 TFormMain::~TFormMain() {
     // The children die after this object's own part: they must not call back into it.
     disconnect(mdi_, nullptr, this, nullptr);
-    for (QMdiSubWindow* sub : mdi_->findChildren<QMdiSubWindow*>()) disconnect(sub, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : mdi_->findChildren<QMdiSubWindow*>())
+        disconnect(sub, nullptr, this, nullptr);
 }
 
 QAction* TFormMain::action(const char* name) const {
@@ -193,8 +196,10 @@ void TFormMain::CreateMenus() {
         m->setObjectName(QLatin1String(name));
         m->installEventFilter(this); // F1 while the menu is open → help
         for (const char* item : items) {
-            if (item == nullptr) m->addSeparator();
-            else m->addAction(action(item));
+            if (item == nullptr)
+                m->addSeparator();
+            else
+                m->addAction(action(item));
         }
         mainMenus_.append({group, m});
         return m;
@@ -204,7 +209,8 @@ void TFormMain::CreateMenus() {
           "miPrintAll", nullptr, "miExit"});
     menu("miView", 10, {"miProtocol", "miInfo", nullptr, "miData"});
     menu("miMathematics", 20, {"miRebuild", "miConstr", "miReconstr", "miForecast"});
-    windowsMenu_ = menu("miWindows", 40, {"miCascade", "miArrangeIcons", "miMinimazeAll", "miNormalizeAll"});
+    windowsMenu_ =
+        menu("miWindows", 40, {"miCascade", "miArrangeIcons", "miMinimazeAll", "miNormalizeAll"});
     connect(windowsMenu_, &QMenu::aboutToShow, this, &TFormMain::FillWindowList);
     menu("miHelp", 50, {"miHelpContents", nullptr, "miAboutPrg"});
     RebuildMenuBar();
@@ -253,14 +259,17 @@ void TFormMain::RebuildMenuBar() {
     if (!bar) return;
     QList<GroupedMenu> child;
     if (QMdiSubWindow* sub = mdi_->activeSubWindow())
-        if (auto* merged = dynamic_cast<IMergedMenus*>(sub->widget())) child = merged->MergedMenus();
+        if (auto* merged = dynamic_cast<IMergedMenus*>(sub->widget()))
+            child = merged->MergedMenus();
     bar->clear();
-    for (const GroupedMenu& m : MergeMenus(mainMenus_, child)) bar->addMenu(m.menu);
+    for (const GroupedMenu& m : MergeMenus(mainMenus_, child))
+        bar->addMenu(m.menu);
 }
 
 void TFormMain::ApplyTexts() {
-    setWindowTitle(fileName_.isEmpty() ? LoadText(txt::ProgramName)
-                                       : LoadText(txt::ProgramName) + QStringLiteral(" - ") + fileName_);
+    setWindowTitle(fileName_.isEmpty()
+                       ? LoadText(txt::ProgramName)
+                       : LoadText(txt::ProgramName) + QStringLiteral(" - ") + fileName_);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(LoadText(txt::ProgramName));
     for (const ActionSpec& spec : kActions) {
@@ -279,10 +288,13 @@ void TFormMain::ApplyTexts() {
     for (const auto& [name, text] : menus)
         for (const GroupedMenu& m : mainMenus_)
             if (m.menu->objectName() == QLatin1String(name)) m.menu->setTitle(LoadText(text));
-    for (int id = 0; id < ToolButtonCount; ++id) ApplyHint(buttons_[id], LoadText(kButtons[id].hint));
+    for (int id = 0; id < ToolButtonCount; ++id)
+        ApplyHint(buttons_[id], LoadText(kButtons[id].hint));
 }
 
-void TFormMain::ApplyInterfaceFont() { setFont(FontFromRec(InterfaceFont())); }
+void TFormMain::ApplyInterfaceFont() {
+    setFont(FontFromRec(InterfaceFont()));
+}
 
 void TFormMain::SetFlags(bool transform, bool decompose, bool reconstruct) {
     canTransform_ = transform;
@@ -300,9 +312,9 @@ void TFormMain::ApplyFlags() {
 
 void TFormMain::UpdateActiveWindowCommands() {
     const bool enabled = !mdi_->subWindowList().isEmpty();
-    for (const char* name : {"miSaveData", "miSaveImage", "miPreview", "miSetupPrn", "miPrint", "miPrintAll",
-                             "miInfo", "miData", "miCascade", "miArrangeIcons", "miMinimazeAll",
-                             "miNormalizeAll"})
+    for (const char* name :
+         {"miSaveData", "miSaveImage", "miPreview", "miSetupPrn", "miPrint", "miPrintAll", "miInfo",
+          "miData", "miCascade", "miArrangeIcons", "miMinimazeAll", "miNormalizeAll"})
         action(name)->setEnabled(enabled);
     const int index = ActiveResultIndex();
     buttons_[TbPrior]->setEnabled(index > 1);
@@ -329,7 +341,8 @@ QMdiSubWindow* TFormMain::AddChild(QWidget* child, const QString& caption) {
 
 QList<QWidget*> TFormMain::ChildWidgets() const {
     QList<QWidget*> children;
-    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) children.append(sub->widget());
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder))
+        children.append(sub->widget());
     return children;
 }
 
@@ -361,7 +374,8 @@ void TFormMain::OpenPath(const QString& path) {
     session_.LoadInfo.clear();
     DiscardResults();
 
-    InputContext context{session_.CurrentSeries, session_.SourceSeries, session_.LoadInfo, session_.Report};
+    InputContext context{session_.CurrentSeries, session_.SourceSeries, session_.LoadInfo,
+                         session_.Report};
     if (!OpenSeriesFile(path, format, *deps_.chooser, context)) return;
 
     fileName_ = QFileInfo(path).fileName();
@@ -383,9 +397,15 @@ void TFormMain::NotAvailableYet() {
     Messages().ShowMessage(LoadText(txt::NotAvailableYet), MsgInformation, ButtonsOk);
 }
 
-void TFormMain::Transformation() { NotAvailableYet(); }
-void TFormMain::Decomposition() { NotAvailableYet(); }
-void TFormMain::Reconstruction() { NotAvailableYet(); }
+void TFormMain::Transformation() {
+    NotAvailableYet();
+}
+void TFormMain::Decomposition() {
+    NotAvailableYet();
+}
+void TFormMain::Reconstruction() {
+    NotAvailableYet();
+}
 void TFormMain::Forecast() {} // never offered
 
 void TFormMain::PreviousResult() {
@@ -405,11 +425,16 @@ void TFormMain::NextResult() {
     if (index >= 9) return;
     if (index == resultCaptions_.size()) {
         switch (index) {
-        case 0: return Open();
-        case 1: return Decomposition();
-        case 6: return Reconstruction();
-        case 7: return Forecast();
-        default: return;
+        case 0:
+            return Open();
+        case 1:
+            return Decomposition();
+        case 6:
+            return Reconstruction();
+        case 7:
+            return Forecast();
+        default:
+            return;
         }
     }
     const QString caption = resultCaptions_.value(index);
@@ -433,7 +458,8 @@ void TFormMain::ShowInfo() {
 void TFormMain::SaveImage() {
     QMdiSubWindow* sub = mdi_->activeSubWindow();
     if (!sub) return;
-    FileDialogRequest request{QString(), LoadText(txt::BitmapFilter), QStringLiteral("bmp"), QString()};
+    FileDialogRequest request{QString(), LoadText(txt::BitmapFilter), QStringLiteral("bmp"),
+                              QString()};
     const std::optional<QString> path = deps_.files->SaveFile(request);
     if (!path) return;
     QWidget* child = sub->widget();
@@ -441,8 +467,10 @@ void TFormMain::SaveImage() {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        if (auto* drawable = dynamic_cast<IDrawInRect*>(child)) drawable->DrawInRect(painter, image.rect());
-        else child->render(&painter);
+        if (auto* drawable = dynamic_cast<IDrawInRect*>(child))
+            drawable->DrawInRect(painter, image.rect());
+        else
+            child->render(&painter);
     }
     if (!image.save(*path, "BMP")) {
         ShowError(LoadText(txt::CantWriteFile) + *path);
@@ -451,7 +479,9 @@ void TFormMain::SaveImage() {
     session_.Report.ReportGraphSaved(sub->windowTitle(), *path);
 }
 
-void TFormMain::Cascade() { mdi_->cascadeSubWindows(); }
+void TFormMain::Cascade() {
+    mdi_->cascadeSubWindows();
+}
 
 void TFormMain::ArrangeIcons() {
     // Minimised windows line up along the bottom of the frame, left to right.
@@ -468,7 +498,8 @@ void TFormMain::ArrangeIcons() {
 
 void TFormMain::MinimizeAll() {
     const QList<QMdiSubWindow*> subs = mdi_->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = subs.rbegin(); it != subs.rend(); ++it) (*it)->showMinimized();
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it)
+        (*it)->showMinimized();
 }
 
 void TFormMain::RestoreAll() {
@@ -491,7 +522,8 @@ void TFormMain::FillWindowList() {
     windowListActions_.append(windowsMenu_->addSeparator());
     int number = 1;
     for (QMdiSubWindow* sub : subs) {
-        QAction* act = windowsMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        QAction* act =
+            windowsMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
         act->setCheckable(true);
         act->setChecked(sub == mdi_->activeSubWindow());
         connect(act, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
@@ -505,10 +537,12 @@ void TFormMain::FillWindowList() {
 
 bool TFormMain::AskSaveReport() {
     if (!session_.Report.Modified()) return true;
-    const int answer = Messages().ShowMessage(LoadText(txt::SaveReportQuery), MsgConfirmation, ButtonsYesNoCancel);
+    const int answer =
+        Messages().ShowMessage(LoadText(txt::SaveReportQuery), MsgConfirmation, ButtonsYesNoCancel);
     if (answer == ResultNo) return true;
     if (answer != ResultYes) return false;
-    FileDialogRequest request{QString(), LoadText(txt::ReportFileFilter), QStringLiteral("prt"), QString()};
+    FileDialogRequest request{QString(), LoadText(txt::ReportFileFilter), QStringLiteral("prt"),
+                              QString()};
     const std::optional<QString> path = deps_.files->SaveFile(request);
     if (!path) return false;
     session_.Report.AppendCloseLine();

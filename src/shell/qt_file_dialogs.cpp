@@ -17,8 +17,10 @@ std::optional<QString> RunDialog(QWidget* parent, const FileDialogRequest& reque
     const QString start = request.initialPath.isEmpty() ? lastFolder : request.initialPath;
     if (!start.isEmpty()) {
         const QFileInfo info(start);
-        if (info.isDir()) dialog.setDirectory(start);
-        else dialog.selectFile(start);
+        if (info.isDir())
+            dialog.setDirectory(start);
+        else
+            dialog.selectFile(start);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();

@@ -26,6 +26,8 @@ void TextWindow::SetContent(const QString& title, const QStringList& lines) {
     text_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-QString TextWindow::Text() const { return text_->toPlainText(); }
+QString TextWindow::Text() const {
+    return text_->toPlainText();
+}
 
 } // namespace marv

@@ -5,7 +5,8 @@ namespace marv {
 std::array<int, ToolButtonCount> ToolButtonLefts(int x0, int w) {
     std::array<int, ToolButtonCount> left{};
     auto group = [&](int first, int last, int start) {
-        for (int i = first; i <= last; ++i) left[i] = start + (i - first) * (w - 1);
+        for (int i = first; i <= last; ++i)
+            left[i] = start + (i - first) * (w - 1);
     };
     group(TbOpen, TbExit, x0);
     group(TbReport, TbData, x0 + 5 * (w - 1) + 10);

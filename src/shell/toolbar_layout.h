@@ -5,10 +5,20 @@
 namespace marv {
 
 enum ToolButtonId : int {
-    TbOpen, TbSaveData, TbPreview, TbPrint, TbExit,
-    TbReport, TbInfo, TbData,
-    TbTransform, TbDecompose, TbReconstruct, TbForecast,
-    TbPrior, TbNext,
+    TbOpen,
+    TbSaveData,
+    TbPreview,
+    TbPrint,
+    TbExit,
+    TbReport,
+    TbInfo,
+    TbData,
+    TbTransform,
+    TbDecompose,
+    TbReconstruct,
+    TbForecast,
+    TbPrior,
+    TbNext,
     ToolButtonCount
 };
 

@@ -31,6 +31,8 @@ TEST(CodePage, RecognisesNonAsciiUtf8) {
 TEST(FileDialogs, FiltersBecomeQtFilters) {
     EXPECT_EQ(ToQtFilter(QStringLiteral("Data files  -  (*.dat)|*.dat|All files -  (*.*)|*.*")),
               QStringLiteral("Data files (*.dat);;All files (*)"));
-    EXPECT_EQ(ToQtFilter(QStringLiteral("Bitmaps  -  (*.bmp) |*.bmp")), QStringLiteral("Bitmaps (*.bmp)"));
-    EXPECT_EQ(ToQtFilter(QStringLiteral("Texts|*.txt;*.prt")), QStringLiteral("Texts (*.txt *.prt)"));
+    EXPECT_EQ(ToQtFilter(QStringLiteral("Bitmaps  -  (*.bmp) |*.bmp")),
+              QStringLiteral("Bitmaps (*.bmp)"));
+    EXPECT_EQ(ToQtFilter(QStringLiteral("Texts|*.txt;*.prt")),
+              QStringLiteral("Texts (*.txt *.prt)"));
 }

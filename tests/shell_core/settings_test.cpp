@@ -70,17 +70,21 @@ TEST_P(SettingsCases, ReadsWithFallbacksAndNormalisesOnWrite) {
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsCases,
     ::testing::Values(
-        Case{"[Language]\nLanguage=English\n", Language::English, 10, 0, 0, "Black", "Regular", "English"},
-        Case{"[Language]\nLanguage=english\n", Language::Russian, 10, 0, 0, "Black", "Regular", "Russian"},
+        Case{"[Language]\nLanguage=English\n", Language::English, 10, 0, 0, "Black", "Regular",
+             "English"},
+        Case{"[Language]\nLanguage=english\n", Language::Russian, 10, 0, 0, "Black", "Regular",
+             "Russian"},
         Case{"[Font]\nSize=14\n", Language::Russian, 10, 0, 0, "Black", "Regular", "Russian"},
         Case{"[Font]\nSize=8\n", Language::Russian, 8, 0, 0, "Black", "Regular", "Russian"},
         Case{"[Font]\nSize=12\n", Language::Russian, 12, 0, 0, "Black", "Regular", "Russian"},
         Case{"[Font]\nSize=big\n", Language::Russian, 10, 0, 0, "Black", "Regular", "Russian"},
-        Case{"[Font]\nColor=Navy\n", Language::Russian, 10, 0x800000, 0, "Navy", "Regular", "Russian"},
+        Case{"[Font]\nColor=Navy\n", Language::Russian, 10, 0x800000, 0, "Navy", "Regular",
+             "Russian"},
         Case{"[Font]\nColor=clNavy\n", Language::Russian, 10, 0, 0, "Black", "Regular", "Russian"},
         Case{"[Font]\nColor=BtnFace\n", Language::Russian, 10, 0x8000000F, 0, "BtnFace", "Regular",
              "Russian"},
-        Case{"[Font]\nStyle=BOLD ITALIC\n", Language::Russian, 10, 0, 3, "Black", "Bold Italic", "Russian"},
+        Case{"[Font]\nStyle=BOLD ITALIC\n", Language::Russian, 10, 0, 3, "Black", "Bold Italic",
+             "Russian"},
         Case{"[Font]\nStyle=bold\n", Language::Russian, 10, 0, 1, "Black", "Bold", "Russian"},
         Case{"[Font]\nStyle=Heavy\n", Language::Russian, 10, 0, 0, "Black", "Regular", "Russian"}));
 
@@ -101,7 +105,8 @@ TEST_F(SettingsFile, FallbackFileIsReadWhenOwnFileIsMissing) {
         EXPECT_EQ(ini.language(), Language::English);
     }
     EXPECT_TRUE(QFile::exists(own)); // written where it can be written
-    EXPECT_EQ(QSettings(own, QSettings::IniFormat).value("Language/Language").toString(), "English");
+    EXPECT_EQ(QSettings(own, QSettings::IniFormat).value("Language/Language").toString(),
+              "English");
 }
 
 } // namespace

@@ -29,8 +29,11 @@ TEST(MenuMerge, ChildMenusReplaceTheirGroupAndKeepOrder) {
     const QList<GroupedMenu> main{{10, file}, {10, view}, {20, calc}, {40, windows}, {50, help}};
     EXPECT_EQ(MergeMenus(main, {}), main);
     const QList<GroupedMenu> merged = MergeMenus(main, {{30, childOptions}});
-    EXPECT_EQ(merged, (QList<GroupedMenu>{{10, file}, {10, view}, {20, calc}, {30, childOptions}, {40, windows},
-                                          {50, help}}));
-    EXPECT_EQ(MergeMenus(main, {{20, childCalc}}),
-              (QList<GroupedMenu>{{10, file}, {10, view}, {20, childCalc}, {40, windows}, {50, help}}));
+    EXPECT_EQ(
+        merged,
+        (QList<GroupedMenu>{
+            {10, file}, {10, view}, {20, calc}, {30, childOptions}, {40, windows}, {50, help}}));
+    EXPECT_EQ(
+        MergeMenus(main, {{20, childCalc}}),
+        (QList<GroupedMenu>{{10, file}, {10, view}, {20, childCalc}, {40, windows}, {50, help}}));
 }

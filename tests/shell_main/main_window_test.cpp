@@ -21,8 +21,12 @@ namespace {
 
 class ScriptedFiles : public IFileDialogs {
 public:
-    std::optional<QString> OpenFile(const FileDialogRequest& request) override { return Next(request); }
-    std::optional<QString> SaveFile(const FileDialogRequest& request) override { return Next(request); }
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override {
+        return Next(request);
+    }
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override {
+        return Next(request);
+    }
     std::deque<std::optional<QString>> answers;
     QList<FileDialogRequest> asked;
 
@@ -61,7 +65,9 @@ private:
             deps.sourceFormat = &format;
             deps.chooser = &chooser;
             deps.showHelp = [this](int context) { helpContexts.append(context); };
-            deps.makeSeriesWindow = [](const TSession&, const QString&) { return new QLabel("series"); };
+            deps.makeSeriesWindow = [](const TSession&, const QString&) {
+                return new QLabel("series");
+            };
             deps.print = [this](QList<QWidget*> children) { printed += children; };
             return deps;
         }
@@ -97,9 +103,10 @@ private slots:
         QCOMPARE(f.window.windowTitle(), LoadText(txt::ProgramName));
         for (const char* name : {"miOpen", "miExit", "miProtocol", "miHelpContents", "miAboutPrg"})
             QVERIFY2(f.Enabled(name), name);
-        for (const char* name : {"miSaveData", "miSaveImage", "miPreview", "miSetupPrn", "miPrint", "miPrintAll",
-                                 "miInfo", "miData", "miRebuild", "miConstr", "miReconstr", "miForecast",
-                                 "miCascade", "miArrangeIcons", "miMinimazeAll", "miNormalizeAll"})
+        for (const char* name :
+             {"miSaveData", "miSaveImage", "miPreview", "miSetupPrn", "miPrint", "miPrintAll",
+              "miInfo", "miData", "miRebuild", "miConstr", "miReconstr", "miForecast", "miCascade",
+              "miArrangeIcons", "miMinimazeAll", "miNormalizeAll"})
             QVERIFY2(!f.Enabled(name), name);
         QVERIFY(!f.window.toolButton(TbPrior)->isEnabled());
         QVERIFY(f.window.toolButton(TbNext)->isEnabled()); // Next starts Open
@@ -158,9 +165,11 @@ private slots:
         f.window.action("miPrintAll")->trigger();
         QCOMPARE(f.printed, QList<QWidget*>{second});
         f.window.MinimizeAll();
-        for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList()) QVERIFY(sub->isMinimized());
+        for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList())
+            QVERIFY(sub->isMinimized());
         f.window.RestoreAll();
-        for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList()) QVERIFY(!sub->isMinimized());
+        for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList())
+            QVERIFY(!sub->isMinimized());
     }
 
     void closeWithoutActivityDoesNotAsk() {
@@ -187,7 +196,8 @@ private slots:
         QFile saved(report);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = saved.readAll().split('\n');
-        QVERIFY(lines.at(lines.size() - 2).startsWith("   " + LoadText(txt::CloseSession).toLatin1()));
+        QVERIFY(
+            lines.at(lines.size() - 2).startsWith("   " + LoadText(txt::CloseSession).toLatin1()));
     }
 
     void closeAnsweredNoDoesNotSave() {
@@ -217,7 +227,8 @@ private slots:
             f.window.ApplyTexts();
             QCOMPARE(f.window.windowTitle(), LoadText(txt::ProgramName, language));
             QCOMPARE(f.window.action("miOpen")->text(), LoadText(txt::MenuOpen, language));
-            QCOMPARE(f.window.action("miConstr")->text(), "&" + LoadText(txt::MenuDecomposition, language));
+            QCOMPARE(f.window.action("miConstr")->text(),
+                     "&" + LoadText(txt::MenuDecomposition, language));
             QCOMPARE(f.window.toolButton(TbOpen)->statusTip(), LoadText(txt::HintOpen, language));
         }
         QCOMPARE(f.window.toolButton(TbOpen)->toolTip(), QStringLiteral("Open"));

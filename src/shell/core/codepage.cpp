@@ -8,7 +8,9 @@
 namespace marv {
 namespace {
 
-const char* IconvName(CodePage page) { return page == CodePage::Ansi1251 ? "CP1251" : "CP866"; }
+const char* IconvName(CodePage page) {
+    return page == CodePage::Ansi1251 ? "CP1251" : "CP866";
+}
 
 struct IconvCloser {
     void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
@@ -32,7 +34,8 @@ std::optional<QString> DecodeCodePage(const QByteArray& bytes, CodePage page) {
     size_t inLeft = static_cast<size_t>(bytes.size());
     char* outPtr = out.data();
     size_t outLeft = static_cast<size_t>(out.size());
-    if (iconv(static_cast<iconv_t>(cd.get()), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
+    if (iconv(static_cast<iconv_t>(cd.get()), &in, &inLeft, &outPtr, &outLeft) ==
+        static_cast<size_t>(-1))
         return std::nullopt;
     out.truncate(out.size() - static_cast<qsizetype>(outLeft));
     return QString::fromUtf8(out);
@@ -54,7 +57,8 @@ QByteArray EncodeCodePage(const QString& text, CodePage page) {
         char* outPtr = buf;
         size_t outLeft = sizeof buf;
         iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
-        if (iconv(static_cast<iconv_t>(cd.get()), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
+        if (iconv(static_cast<iconv_t>(cd.get()), &in, &inLeft, &outPtr, &outLeft) ==
+            static_cast<size_t>(-1))
             result.append('?');
         else
             result.append(buf, static_cast<qsizetype>(sizeof buf - outLeft));

@@ -14,8 +14,10 @@ QString ToQtFilter(const QString& filter) {
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
         // Drop a pattern list the description already shows, then state the real one.
         const qsizetype open = description.lastIndexOf(QLatin1Char('('));
-        if (open >= 0 && description.endsWith(QLatin1Char(')'))) description = description.left(open).trimmed();
-        while (description.endsWith(QLatin1Char('-'))) description.chop(1);
+        if (open >= 0 && description.endsWith(QLatin1Char(')')))
+            description = description.left(open).trimmed();
+        while (description.endsWith(QLatin1Char('-')))
+            description.chop(1);
         entries << description.trimmed() + QStringLiteral(" (") + pattern + QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));

@@ -11,13 +11,27 @@ QColor ColorRefToQColor(TColorRef color) {
     if (color & SystemColorFlag) {
         // Indices of the system colour names, mapped onto the palette roles that play them.
         static constexpr std::array<QPalette::ColorRole, 21> roles = {
-            QPalette::Button,          QPalette::Window,    QPalette::Highlight,
-            QPalette::Mid,             QPalette::Window,    QPalette::Base,
-            QPalette::Shadow,          QPalette::WindowText, QPalette::Text,
-            QPalette::HighlightedText, QPalette::Mid,       QPalette::Midlight,
-            QPalette::Dark,            QPalette::Highlight, QPalette::HighlightedText,
-            QPalette::Button,          QPalette::Dark,      QPalette::PlaceholderText,
-            QPalette::ButtonText,      QPalette::Text,      QPalette::Light,
+            QPalette::Button,
+            QPalette::Window,
+            QPalette::Highlight,
+            QPalette::Mid,
+            QPalette::Window,
+            QPalette::Base,
+            QPalette::Shadow,
+            QPalette::WindowText,
+            QPalette::Text,
+            QPalette::HighlightedText,
+            QPalette::Mid,
+            QPalette::Midlight,
+            QPalette::Dark,
+            QPalette::Highlight,
+            QPalette::HighlightedText,
+            QPalette::Button,
+            QPalette::Dark,
+            QPalette::PlaceholderText,
+            QPalette::ButtonText,
+            QPalette::Text,
+            QPalette::Light,
         };
         const unsigned index = color & 0xFFu;
         if (index < roles.size() && qGuiApp) return QGuiApplication::palette().color(roles[index]);
@@ -52,9 +66,9 @@ TFontRec FontToRec(const QFont& font, TColorRef color) {
     rec.Name = font.family().left(31);
     rec.Color = color;
     rec.Size = static_cast<std::int16_t>(font.pointSize() > 0 ? font.pointSize() : 10);
-    rec.Style = static_cast<std::uint8_t>((font.bold() ? FontBold : 0) | (font.italic() ? FontItalic : 0) |
-                                          (font.underline() ? FontUnderline : 0) |
-                                          (font.strikeOut() ? FontStrikeOut : 0));
+    rec.Style = static_cast<std::uint8_t>(
+        (font.bold() ? FontBold : 0) | (font.italic() ? FontItalic : 0) |
+        (font.underline() ? FontUnderline : 0) | (font.strikeOut() ? FontStrikeOut : 0));
     return rec;
 }
 

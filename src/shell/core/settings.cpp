@@ -65,7 +65,8 @@ constexpr std::array<const char*, 4> kStyleNames = {"Regular", "Bold", "Italic",
 // A value as written in the file: QSettings splits values at commas into lists; join them back.
 QString ReadString(const QSettings& ini, const QString& key, const QString& fallback) {
     const QVariant value = ini.value(key, fallback);
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
     return value.toString();
 }
 
@@ -82,14 +83,15 @@ TFontRec g_interfaceFont;
 SettingsLocation DefaultSettingsLocation() {
     SettingsLocation location;
     const QFileInfo exe(QCoreApplication::applicationFilePath());
-    const QString besideProgram = exe.absolutePath() + QLatin1Char('/') + exe.completeBaseName() +
-                                  QStringLiteral(".INI");
+    const QString besideProgram =
+        exe.absolutePath() + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".INI");
     if (QFileInfo(exe.absolutePath()).isWritable()) {
         location.path = besideProgram;
         return location;
     }
     const QString configDir =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/marvolenti");
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/marvolenti");
     location.path = configDir + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".INI");
     location.fallbackRead = besideProgram;
     return location;
@@ -112,10 +114,12 @@ QString ColorToName(std::uint32_t color) {
 
 TIniWork::TIniWork(SettingsLocation location) : location_(std::move(location)) {
     QString readPath = location_.path;
-    if (!QFileInfo::exists(readPath) && !location_.fallbackRead.isEmpty()) readPath = location_.fallbackRead;
+    if (!QFileInfo::exists(readPath) && !location_.fallbackRead.isEmpty())
+        readPath = location_.fallbackRead;
     const QSettings ini(readPath, QSettings::IniFormat);
 
-    const QString language = ReadString(ini, QStringLiteral("Language/Language"), QStringLiteral("Russian"));
+    const QString language =
+        ReadString(ini, QStringLiteral("Language/Language"), QStringLiteral("Russian"));
     language_ = language == QLatin1String("English") ? Language::English : Language::Russian;
     SetLanguage(language_);
 
@@ -123,42 +127,55 @@ TIniWork::TIniWork(SettingsLocation location) : location_(std::move(location)) {
     font_.Name = FontInstalled(name) ? name : QStringLiteral("System");
 
     bool sizeOk = false;
-    const int size = ReadString(ini, QStringLiteral("Font/Size"), QStringLiteral("10")).trimmed().toInt(&sizeOk);
+    const int size =
+        ReadString(ini, QStringLiteral("Font/Size"), QStringLiteral("10")).trimmed().toInt(&sizeOk);
     font_.Size = static_cast<std::int16_t>(sizeOk && size >= 8 && size <= 12 ? size : 10);
 
     std::uint32_t color = 0;
-    const QString colorName = QStringLiteral("cl") + ReadString(ini, QStringLiteral("Font/Color"), QStringLiteral("clBlack"));
+    const QString colorName = QStringLiteral("cl") + ReadString(ini, QStringLiteral("Font/Color"),
+                                                                QStringLiteral("clBlack"));
     font_.Color = ColorFromName(colorName, color) ? color : 0;
 
-    const QString style = ReadString(ini, QStringLiteral("Font/Style"), QStringLiteral("Regular")).toLower();
+    const QString style =
+        ReadString(ini, QStringLiteral("Font/Style"), QStringLiteral("Regular")).toLower();
     font_.Style = 0;
     for (std::size_t code = 0; code < kStyleNames.size(); ++code)
-        if (style == QString::fromLatin1(kStyleNames[code]).toLower()) font_.Style = static_cast<std::uint8_t>(code);
+        if (style == QString::fromLatin1(kStyleNames[code]).toLower())
+            font_.Style = static_cast<std::uint8_t>(code);
 
     SetInterfaceFont(font_);
 }
 
-TIniWork::~TIniWork() { Write(); }
+TIniWork::~TIniWork() {
+    Write();
+}
 
 QString TIniWork::helpFile() const {
-    return language_ == Language::English ? QStringLiteral("Mrv_Eng.HLP") : QStringLiteral("Mrv_Rus.HLP");
+    return language_ == Language::English ? QStringLiteral("Mrv_Eng.HLP")
+                                          : QStringLiteral("Mrv_Rus.HLP");
 }
 
 bool TIniWork::Write() const {
     QDir().mkpath(QFileInfo(location_.path).absolutePath());
     QSettings ini(location_.path, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Language/Language"),
-                 language_ == Language::English ? QStringLiteral("English") : QStringLiteral("Russian"));
+    ini.setValue(QStringLiteral("Language/Language"), language_ == Language::English
+                                                          ? QStringLiteral("English")
+                                                          : QStringLiteral("Russian"));
     ini.setValue(QStringLiteral("Font/Name"), font_.Name);
     ini.setValue(QStringLiteral("Font/Size"), static_cast<int>(font_.Size));
     QString colorName = ColorToName(font_.Color);
-    ini.setValue(QStringLiteral("Font/Color"), colorName.isEmpty() ? QStringLiteral("Black") : colorName.mid(2));
+    ini.setValue(QStringLiteral("Font/Color"),
+                 colorName.isEmpty() ? QStringLiteral("Black") : colorName.mid(2));
     ini.setValue(QStringLiteral("Font/Style"), QString::fromLatin1(kStyleNames[font_.Style & 3]));
     ini.sync();
     return ini.status() == QSettings::NoError;
 }
 
-const TFontRec& InterfaceFont() { return g_interfaceFont; }
-void SetInterfaceFont(const TFontRec& font) { g_interfaceFont = font; }
+const TFontRec& InterfaceFont() {
+    return g_interfaceFont;
+}
+void SetInterfaceFont(const TFontRec& font) {
+    g_interfaceFont = font;
+}
 
 } // namespace marv

@@ -1,5 +1,6 @@
 #pragma once
-// Storage of the text table: the pairs are kept sorted by number; numbers no window uses are absent.
+// Storage of the text table: the pairs are kept sorted by number; numbers no window uses are
+// absent.
 
 namespace marv {
 

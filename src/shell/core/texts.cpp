@@ -9,8 +9,12 @@ namespace {
 std::atomic<Language> g_language{Language::Russian};
 } // namespace
 
-void SetLanguage(Language language) { g_language = language; }
-Language CurrentLanguage() { return g_language; }
+void SetLanguage(Language language) {
+    g_language = language;
+}
+Language CurrentLanguage() {
+    return g_language;
+}
 
 QString LoadString(int n) {
     if (n < 1 || n > StringCount) return {};
@@ -25,12 +29,15 @@ QString LoadText(int k, Language language) {
     if (k >= ExtraTextFirst && k <= ExtraTextLast) {
         const TextPair* pair = FindTextPair(k);
         if (!pair) return {};
-        return QString::fromUtf8(language == Language::Russian ? pair->russian : pair->english).left(255);
+        return QString::fromUtf8(language == Language::Russian ? pair->russian : pair->english)
+            .left(255);
     }
     if (k < 0 || k >= TextCount) return {};
     return LoadString(2 * k + 1 + static_cast<int>(language));
 }
 
-QString LoadText(int k) { return LoadText(k, CurrentLanguage()); }
+QString LoadText(int k) {
+    return LoadText(k, CurrentLanguage());
+}
 
 } // namespace marv

@@ -25,8 +25,12 @@ IProgressRunner* g_runner = &g_inlineRunner;
 
 } // namespace
 
-IMessageService& Messages() { return *g_messages; }
-IProgressRunner& ProgressRunner() { return *g_runner; }
+IMessageService& Messages() {
+    return *g_messages;
+}
+IProgressRunner& ProgressRunner() {
+    return *g_runner;
+}
 
 IMessageService* SetMessageService(IMessageService* service) {
     IMessageService* previous = g_messages;

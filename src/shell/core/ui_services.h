@@ -8,7 +8,13 @@
 namespace marv {
 
 // Message box kinds: the kind selects the title and picture.
-enum MsgKind : int { MsgWarning = 0, MsgError = 1, MsgInformation = 2, MsgConfirmation = 3, MsgPlain = 4 };
+enum MsgKind : int {
+    MsgWarning = 0,
+    MsgError = 1,
+    MsgInformation = 2,
+    MsgConfirmation = 3,
+    MsgPlain = 4
+};
 
 // Button bits of a button set and the results the buttons return.
 enum MsgButton : int {
@@ -22,8 +28,8 @@ enum MsgButton : int {
     BtnAll = 1 << 7,
     BtnHelp = 1 << 8,
 };
-inline constexpr int ButtonsOk = BtnOk;                             // 4
-inline constexpr int ButtonsYesCancel = BtnYes | BtnCancel;         // 9
+inline constexpr int ButtonsOk = BtnOk;                               // 4
+inline constexpr int ButtonsYesCancel = BtnYes | BtnCancel;           // 9
 inline constexpr int ButtonsYesNoCancel = BtnYes | BtnNo | BtnCancel; // 11
 
 enum MsgResult : int {
@@ -40,7 +46,8 @@ enum MsgResult : int {
 class IMessageService {
 public:
     virtual ~IMessageService() = default;
-    // Shows a message modally and returns the result of the pressed button (2 when closed otherwise).
+    // Shows a message modally and returns the result of the pressed button (2 when closed
+    // otherwise).
     virtual int ShowMessage(const QString& text, int kind, int buttons) = 0;
 };
 
@@ -75,14 +82,15 @@ IMessageService* SetMessageService(IMessageService* service);
 IProgressRunner* SetProgressRunner(IProgressRunner* runner);
 
 // Shorthand used everywhere: an error with an OK button.
-inline void ShowError(const QString& text) { Messages().ShowMessage(text, MsgError, ButtonsOk); }
+inline void ShowError(const QString& text) {
+    Messages().ShowMessage(text, MsgError, ButtonsOk);
+}
 
 // A progress that counts steps inline and aborts when asked; used by the default runner, the
 // command-line tool and tests. stopAtStep < 0 never stops.
 class InlineProgress : public IProgress {
 public:
-    explicit InlineProgress(int stopAtStep = -1,
-                            std::function<void(int)> onStep = {})
+    explicit InlineProgress(int stopAtStep = -1, std::function<void(int)> onStep = {})
         : stopAtStep_(stopAtStep), onStep_(std::move(onStep)) {}
     void Step(int percent) override;
     int Current() const override { return current_; }
