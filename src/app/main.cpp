@@ -1,5 +1,6 @@
 // Program start: settings, texts, the long-lived objects and windows, then the message loop.
 #include "app/series_window_factory.h"
+#include "graphs/panels/graph_panel.h"
 #include "input/form_choice_var.h"
 #include "input/form_source_dat.h"
 #include "shell/core/abort.h"
@@ -104,6 +105,8 @@ int main(int argc, char* argv[]) {
     messages.SetInterfaceFont(font);
     progress.SetInterfaceFont(font);
 
+    // The graph panels' image commands ask for files here and report into the run's report.
+    marv::SetDefaultPanelServices({&files, &session.Report});
     marv::SetMessageService(&messages);
     marv::SetProgressRunner(&progress);
     mainWindow.show();
