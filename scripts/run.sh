@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMARV_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMARV_BUILD_TESTS=OFF -DMARV_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 exec ./build/src/app/marvolenti "${1:-examples/co2.dat}"
