@@ -164,23 +164,23 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
             value = a.mid(eq + 1);
             inlineValue = true;
         }
-        auto spec = std::find_if(table.begin(), table.end(),
+        auto option = std::find_if(table.begin(), table.end(),
                                  [&](const OptionSpec& s) { return s.name == name; });
-        if (spec == table.end()) {
+        if (option == table.end()) {
             error = QStringLiteral("unknown option %1").arg(name);
             return std::nullopt;
         }
-        if (!spec->value.isEmpty() && !inlineValue) {
+        if (!option->value.isEmpty() && !inlineValue) {
             if (i + 1 >= args.size()) {
-                error = QStringLiteral("%1 needs a value (%2)").arg(name, spec->value);
+                error = QStringLiteral("%1 needs a value (%2)").arg(name, option->value);
                 return std::nullopt;
             }
             value = args[++i];
-        } else if (spec->value.isEmpty() && inlineValue) {
+        } else if (option->value.isEmpty() && inlineValue) {
             error = QStringLiteral("%1 takes no value").arg(name);
             return std::nullopt;
         }
-        if (QString e = spec->apply(o, value); !e.isEmpty()) {
+        if (QString e = option->apply(o, value); !e.isEmpty()) {
             error = e;
             return std::nullopt;
         }
@@ -208,9 +208,9 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
 QString UsageText() {
     QString s = "usage: marvolenti-cli FILE --lag L [options]\n"
                 "       marvolenti-cli FILE --image OUT [--size WxH] [options]\n";
-    for (const auto& spec : OptionTable()) {
-        QString left = "  " + spec.name + (spec.value.isEmpty() ? "" : " " + spec.value);
-        s += left.leftJustified(28) + " " + spec.help + "\n";
+    for (const auto& option : OptionTable()) {
+        QString left = "  " + option.name + (option.value.isEmpty() ? "" : " " + option.value);
+        s += left.leftJustified(28) + " " + option.help + "\n";
     }
     return s;
 }
