@@ -241,7 +241,6 @@ void TFormMain::CreateToolbar() {
     connect(buttons_[TbNext], &QToolButton::clicked, this, &TFormMain::NextResult);
     toolPanel_->setFixedHeight(w + 4);
     toolPanel_->setMinimumWidth(lefts[TbNext] + w + 2);
-    setMenuWidget(nullptr);
     auto* top = new QWidget(this);
     auto* layout = new QVBoxLayout(top);
     layout->setContentsMargins(0, 0, 0, 0);
