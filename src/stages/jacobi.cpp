@@ -5,6 +5,7 @@
 #include "stages/task_team.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -62,6 +63,16 @@ struct SweepRotations {
     std::vector<int> qs;
     std::vector<double> cs, sn;
 
+    // Room for every place of the triangle, so that the arrays never move while the helper
+    // thread reads finished passes; pages that are never written are never committed.
+    void Reserve(int n) {
+        const std::size_t most = static_cast<std::size_t>(n) * (n - 1) / 2 + 1;
+        pivots.reserve(n);
+        groupStart.reserve(n);
+        qs.reserve(most);
+        cs.reserve(most);
+        sn.reserve(most);
+    }
     void Clear() {
         pivots.clear();
         groupStart.clear();
@@ -75,8 +86,10 @@ struct SweepRotations {
 // The solver works pass by pass on the lower triangle. Within a pass over p, the rotation
 // (p, q) changes rows q and p (places below q) and column q below row q. The column entries in
 // rows q' < p are brought up to date just before row q' is visited; those in rows below p only
-// when the row becomes the pivot row, replaying every earlier pass of the sweep on it. The
-// eigenvector rows are rotated once per sweep, in column blocks, beside the next sweep.
+// when the row becomes the pivot row, replaying every earlier pass of the sweep on it; a helper
+// thread does most of that replay for groups of eight rows shortly before the pass loop gets
+// there. The eigenvector rows are rotated once per sweep, in column blocks, by the same helper
+// beside the next sweep.
 class Solver {
 public:
     Solver(TPackedSymmetric& c, TSquareRows& v)
@@ -91,9 +104,16 @@ public:
         passTiles_.assign(n_, 0);
         passStart_.assign(n_, 0);
         panel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
+        helperPanel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
+        groupState_ = std::vector<std::atomic<int>>(static_cast<std::size_t>(n_) / 8 + 1);
+        vTasks_ = static_cast<int>((v_.Stride() + VBlock - 1) / VBlock);
+        lists_[0].Reserve(n_);
+        lists_[1].Reserve(n_);
+        StartJob(nullptr);
     }
 
     ~Solver() {
+        sweepOpen_.store(false, std::memory_order_release);
         try {
             team_.HelpAndWait();
         } catch (...) {
@@ -103,29 +123,114 @@ public:
     // One sweep; returns the sum of squares of the visited elements.
     double Sweep(double threshold, long long& rotations, const TStopPoll& stop) {
         SweepRotations& list = lists_[current_];
-        list.Clear();
-        passList_ = &list;
-        std::fill(done_.begin(), done_.end(), 0);
         double s = 0.0;
         for (int p = 1; p < n_; ++p) {
             CatchUp(p);
             s += Pass(p, threshold, list);
+            passesDone_.store(p + 1, std::memory_order_release);
             if (stop && stop()) throw EAbort();
         }
         rotations += static_cast<long long>(list.qs.size());
-        // The eigenvector update of the previous sweep must end before this one starts.
+        // The helper leaves this sweep, and the eigenvector update of the previous sweep must
+        // end before the next sweep's rotations are recorded.
+        sweepOpen_.store(false, std::memory_order_release);
         team_.HelpAndWait();
-        if (!list.Empty()) {
-            const int tasks = static_cast<int>((v_.Stride() + VBlock - 1) / VBlock);
-            team_.Post([this, &list](int task) { RotateVectors(list, task); }, tasks);
-        }
         current_ ^= 1;
+        StartJob(list.Empty() ? nullptr : &list);
         return s;
     }
 
-    void Finish() { team_.HelpAndWait(); }
+    void Finish() {
+        sweepOpen_.store(false, std::memory_order_release);
+        team_.HelpAndWait();
+    }
 
 private:
+    // Resets the bookkeeping of the next sweep and starts the helper: it rotates the eigenvector
+    // rows by the records of the sweep just ended (if any) and replays rows ahead of the next
+    // sweep's pass loop. Other workers, and the calling thread when it waits, take whole blocks
+    // of the eigenvector update.
+    void StartJob(const SweepRotations* vectorList) {
+        SweepRotations& next = lists_[current_];
+        next.Clear();
+        passList_ = &next;
+        std::fill(done_.begin(), done_.end(), 0);
+        for (auto& g : groupState_)
+            g.store(GroupFree, std::memory_order_relaxed);
+        passesDone_.store(1, std::memory_order_relaxed);
+        vList_ = vectorList;
+        nextVBlock_.store(vectorList ? 0 : vTasks_, std::memory_order_relaxed);
+        sweepOpen_.store(true, std::memory_order_release);
+        team_.Post(
+            [this](int task) {
+                if (task == 0)
+                    HelperLoop();
+                else
+                    VectorBlocks();
+            },
+            1 + (vectorList ? vTasks_ : 0));
+    }
+
+    enum { GroupFree = 0, GroupHelper = 1, GroupHelped = 2, GroupMain = 3 };
+    // Rows are replayed this many passes before the pass loop needs them.
+    static constexpr int HelperLead = 24;
+    // Rotation groups of the eigenvector update between two looks at the pass loop.
+    static constexpr int VectorSlice = 48;
+
+    int ClaimVectorBlock() {
+        const int b = nextVBlock_.fetch_add(1, std::memory_order_relaxed);
+        return b < vTasks_ ? b : -1;
+    }
+
+    void VectorBlocks() {
+        for (int b = ClaimVectorBlock(); b >= 0; b = ClaimVectorBlock())
+            RotateVectors(*vList_, b, 0, static_cast<int>(vList_->pivots.size()));
+    }
+
+    void HelperLoop() {
+        const int lastGroup = n_ >= 8 ? (n_ - 8) / 8 : 0;
+        int g = 1;
+        int block = -1, from = 0;
+        for (;;) {
+            const bool open = sweepOpen_.load(std::memory_order_acquire);
+            if (open) {
+                const int done = passesDone_.load(std::memory_order_acquire);
+                while (g <= lastGroup && 8 * g <= done + 2)
+                    ++g;
+                if (g <= lastGroup && 8 * g - done <= HelperLead) {
+                    int expected = GroupFree;
+                    if (groupState_[g].compare_exchange_strong(expected, GroupHelper,
+                                                               std::memory_order_acq_rel)) {
+                        ReplayGroup(8 * g, done, helperPanel_.data());
+                        groupState_[g].store(GroupHelped, std::memory_order_release);
+                    }
+                    ++g;
+                    continue;
+                }
+            }
+            if (block < 0 && vList_) {
+                block = ClaimVectorBlock();
+                from = 0;
+            }
+            if (block >= 0) {
+                const int groups = static_cast<int>(vList_->pivots.size());
+                const int to = open ? std::min(groups, from + VectorSlice) : groups;
+                RotateVectors(*vList_, block, from, to);
+                from = to;
+                if (from >= groups) block = -1;
+                continue;
+            }
+            if (!open) return;
+            CpuRelax();
+        }
+    }
+
+    static void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+
     double* Cs(int p) { return cs_.data() + TPackedSymmetric::Offset(p); }
     double* Sn(int p) { return sn_.data() + TPackedSymmetric::Offset(p); }
     unsigned char* Rot(int p) { return rotated_.data() + TPackedSymmetric::Offset(p); }
@@ -158,31 +263,17 @@ private:
                 if (done_[p + i] != done_[p]) return false;
             return true;
         };
-        if (p % 8 == 0 && same(8) && ReplayOnPanel(p)) {
-            // done
-        } else if (p % 8 == 0 && same(8)) {
-            double* r[8];
-            for (int i = 0; i < 8; ++i)
-                r[i] = c_.Row(p + i);
-            for (int pass = std::max(done_[p], 1); pass < p; ++pass) {
-                if (!passRotations_[pass]) continue;
-                if (Sparse(passRotations_[pass], passTiles_[pass])) {
-                    V4 y0 = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
-                    V4 y1 = {r[4][pass], r[5][pass], r[6][pass], r[7][pass]};
-                    k_.chainRows8Sparse(r, y0, y1, Cs(pass), Sn(pass),
-                                        passList_->qs.data() + passStart_[pass],
-                                        passRotations_[pass]);
-                    for (int i = 0; i < 4; ++i) {
-                        r[i][pass] = y0[i];
-                        r[4 + i][pass] = y1[i];
-                    }
-                } else {
-                    ChainFourDense(r, pass);
-                    ChainFourDense(r + 4, pass);
-                }
+        if (p % 8 == 0 && p + 8 <= n_) {
+            // The helper may have replayed this group already, or be doing so.
+            int expected = GroupFree;
+            if (!groupState_[p / 8].compare_exchange_strong(expected, GroupMain,
+                                                            std::memory_order_acq_rel)) {
+                while (groupState_[p / 8].load(std::memory_order_acquire) != GroupHelped)
+                    CpuRelax();
             }
-            for (int i = 0; i < 8; ++i)
-                done_[p + i] = p;
+        }
+        if (p % 8 == 0 && same(8)) {
+            ReplayGroup(p, p, panel_.data());
         } else if (p % 4 == 0 && same(4)) {
             double* r[4] = {c_.Row(p), c_.Row(p + 1), c_.Row(p + 2), c_.Row(p + 3)};
             for (int pass = std::max(done_[p], 1); pass < p; ++pass) {
@@ -207,31 +298,48 @@ private:
         done_[p] = p;
     }
 
-    // Rows p..p+7 through the passes they have not seen, on an interleaved copy where each
-    // rotated place of the eight rows is one contiguous vector. Pays off once the passes hold
-    // enough rotations to outweigh the two transpositions.
-    bool ReplayOnPanel(int p) {
+    // Rows p..p+7 through passes done_[p]..until-1 (the eight rows have seen the same passes).
+    // Many rotations go through an interleaved copy where each rotated place of the eight rows
+    // is one contiguous vector; a few are applied in place.
+    void ReplayGroup(int p, int until, double* panel) {
         const int first = std::max(done_[p], 1);
         long long total = 0;
-        for (int pass = first; pass < p; ++pass)
+        for (int pass = first; pass < until; ++pass)
             total += passRotations_[pass];
-        if (total < p / 2 || total == 0) return false;
         double* r[8];
         for (int i = 0; i < 8; ++i)
             r[i] = c_.Row(p + i);
-        double* panel = panel_.data();
-        k_.toPanel8(panel, r, p);
-        for (int pass = first; pass < p; ++pass) {
-            const int count = passRotations_[pass];
-            if (!count) continue;
-            const int start = passStart_[pass];
-            k_.chainPanel8(panel, pass, passList_->qs.data() + start, passList_->cs.data() + start,
-                           passList_->sn.data() + start, count);
+        if (total >= p / 2 && total > 0) {
+            k_.toPanel8(panel, r, until);
+            for (int pass = first; pass < until; ++pass) {
+                const int count = passRotations_[pass];
+                if (!count) continue;
+                const int start = passStart_[pass];
+                k_.chainPanel8(panel, pass, passList_->qs.data() + start,
+                               passList_->cs.data() + start, passList_->sn.data() + start, count);
+            }
+            k_.fromPanel8(panel, r, until);
+        } else {
+            for (int pass = first; pass < until; ++pass) {
+                if (!passRotations_[pass]) continue;
+                if (Sparse(passRotations_[pass], passTiles_[pass])) {
+                    V4 y0 = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
+                    V4 y1 = {r[4][pass], r[5][pass], r[6][pass], r[7][pass]};
+                    k_.chainRows8Sparse(r, y0, y1, Cs(pass), Sn(pass),
+                                        passList_->qs.data() + passStart_[pass],
+                                        passRotations_[pass]);
+                    for (int i = 0; i < 4; ++i) {
+                        r[i][pass] = y0[i];
+                        r[4 + i][pass] = y1[i];
+                    }
+                } else {
+                    ChainFourDense(r, pass);
+                    ChainFourDense(r + 4, pass);
+                }
+            }
         }
-        k_.fromPanel8(panel, r, p);
         for (int i = 0; i < 8; ++i)
-            done_[p + i] = p;
-        return true;
+            done_[p + i] = until;
     }
 
     // Four rows below a pass through its rotations, tile by tile.
@@ -346,11 +454,12 @@ private:
         snOut = sn;
     }
 
-    // Columns task*32 .. task*32+31 of the eigenvector rows through every rotation of a sweep.
-    void RotateVectors(const SweepRotations& list, int task) {
+    // Columns task*32 .. task*32+31 of the eigenvector rows through the rotation groups
+    // g0..g1-1 of a sweep.
+    void RotateVectors(const SweepRotations& list, int task, int g0, int g1) {
         const int col = task * VBlock;
         const int groups = static_cast<int>(list.pivots.size());
-        for (int g = 0; g < groups; ++g) {
+        for (int g = g0; g < g1; ++g) {
             const int begin = list.groupStart[g];
             const int end =
                 g + 1 < groups ? list.groupStart[g + 1] : static_cast<int>(list.qs.size());
@@ -370,9 +479,16 @@ private:
     std::vector<int> passStart_;     // where each pass's rotations begin in the sweep list
     const SweepRotations* passList_ = nullptr;
     std::vector<double> cs_, sn_;
-    TAlignedBuffer panel_; // eight rows interleaved, for ReplayOnPanel
+    TAlignedBuffer panel_, helperPanel_; // eight rows interleaved, for ReplayGroup
     std::vector<unsigned char> rotated_, tileRotated_;
     SweepRotations lists_[2];
+    // Shared with the helper thread.
+    std::atomic<bool> sweepOpen_{false};
+    std::atomic<int> passesDone_{1}; // passes 1..passesDone_-1 of the sweep are complete
+    std::vector<std::atomic<int>> groupState_; // who replays each group of eight rows
+    const SweepRotations* vList_ = nullptr;
+    std::atomic<int> nextVBlock_{0};
+    int vTasks_ = 0;
     int current_ = 0;
     TTaskTeam team_;
 };
