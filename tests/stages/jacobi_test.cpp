@@ -82,30 +82,67 @@ std::vector<std::vector<double>> RandomSymmetric(int n, unsigned seed) {
     return c;
 }
 
+// Lag covariance of a trend, two harmonics and noise: a few nearly empty sweeps, then long ones
+// that rotate a fifth of the elements, as in real decompositions.
+std::vector<std::vector<double>> LagCovarianceOf(int n, unsigned seed) {
+    std::mt19937 gen(seed);
+    std::normal_distribution<double> noise(0.0, 0.5);
+    const int k = 3 * n;
+    std::vector<double> x(n + k - 1);
+    for (std::size_t t = 0; t < x.size(); ++t)
+        x[t] = 0.002 * t + 3.0 * std::sin(2 * M_PI * t / 12.0) +
+               1.5 * std::sin(2 * M_PI * t / 57.3 + 0.4) + noise(gen);
+    std::vector<std::vector<double>> c(n);
+    for (int i = 0; i < n; ++i) {
+        c[i].resize(i + 1);
+        for (int j = 0; j <= i; ++j) {
+            double sum = 0.0;
+            for (int t = 0; t < k; ++t)
+                sum += x[t + i] * x[t + j];
+            c[i][j] = sum / k;
+        }
+    }
+    return c;
+}
+
+// Solves both ways and counts the elements of the matrix and of the vectors that differ.
+void ExpectSameAsPlain(const std::vector<std::vector<double>>& lower, double eps) {
+    const int n = static_cast<int>(lower.size());
+    PlainJacobi plain{n, lower, {}};
+    plain.Solve(eps);
+
+    TPackedSymmetric c(n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= i; ++j)
+            c.Lower(i, j) = lower[i][j];
+    TSquareRows v;
+    TJacobiStats stats = JacobiSolve(c, v, eps, {});
+    EXPECT_EQ(stats.sweeps, plain.sweeps);
+    int mismatches = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= i; ++j)
+            mismatches += c.Lower(i, j) != plain.c[i][j];
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            mismatches += v.Row(i)[j] != plain.v[i][j];
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(JacobiSolver, SameNumbersAsThePlainFormulation) {
     for (int n : {2, 3, 4, 5, 7, 8, 9, 17, 33, 64, 70, 131}) {
         for (double eps : {1e-6, 1e-9}) {
             SCOPED_TRACE(testing::Message() << "n = " << n << ", eps = " << eps);
-            auto lower = RandomSymmetric(n, 1000 + n);
-            PlainJacobi plain{n, lower, {}};
-            plain.Solve(eps);
-
-            TPackedSymmetric c(n);
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j <= i; ++j)
-                    c.Lower(i, j) = lower[i][j];
-            TSquareRows v;
-            TJacobiStats stats = JacobiSolve(c, v, eps, {});
-            EXPECT_EQ(stats.sweeps, plain.sweeps);
-            int mismatches = 0;
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j <= i; ++j)
-                    mismatches += c.Lower(i, j) != plain.c[i][j];
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j < n; ++j)
-                    mismatches += v.Row(i)[j] != plain.v[i][j];
-            EXPECT_EQ(mismatches, 0);
+            ExpectSameAsPlain(RandomSymmetric(n, 1000 + n), eps);
         }
+    }
+}
+
+// Orders large enough for rows to be replayed ahead of the pass loop by the second thread and
+// through the interleaved eight-row copy, on both kinds of sweeps.
+TEST(JacobiSolver, SameNumbersAsThePlainFormulationOnLargerLagCovariances) {
+    for (int n : {203, 320}) {
+        SCOPED_TRACE(testing::Message() << "n = " << n);
+        ExpectSameAsPlain(LagCovarianceOf(n, 77 + n), 1e-6);
     }
 }
 
