@@ -103,6 +103,7 @@ public:
         passRotations_.assign(n_, 0);
         passTiles_.assign(n_, 0);
         passStart_.assign(n_, 0);
+        squares_.assign(n_ + 1, 0.0);
         panel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
         helperPanel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
         groupState_ = std::vector<std::atomic<int>>(static_cast<std::size_t>(n_) / 8 + 1);
@@ -124,10 +125,16 @@ public:
     double Sweep(double threshold, long long& rotations, const TStopPoll& stop) {
         SweepRotations& list = lists_[current_];
         double s = 0.0;
-        for (int p = 1; p < n_; ++p) {
-            CatchUp(p);
-            s += Pass(p, threshold, list);
-            passesDone_.store(p + 1, std::memory_order_release);
+        for (int p = 1; p < n_; p += 2) {
+            CatchUp(p, p);
+            if (p + 1 < n_) {
+                CatchUp(p + 1, p);
+                PassPair(p, threshold, list, s);
+            } else {
+                lead_.Begin(p, n_, nullptr);
+                Advance(lead_, p, threshold, s);
+                Commit(lead_, list);
+            }
             if (stop && stop()) throw EAbort();
         }
         rotations += static_cast<long long>(list.qs.size());
@@ -231,10 +238,18 @@ private:
 #endif
     }
 
-    double* Cs(int p) { return cs_.data() + TPackedSymmetric::Offset(p); }
-    double* Sn(int p) { return sn_.data() + TPackedSymmetric::Offset(p); }
-    unsigned char* Rot(int p) { return rotated_.data() + TPackedSymmetric::Offset(p); }
-    unsigned char* Tiles(int p) { return tileRotated_.data() + TPackedSymmetric::Offset(p) / 4; }
+    double* Cs(int p) {
+        return cs_.data() + TPackedSymmetric::Offset(p);
+    }
+    double* Sn(int p) {
+        return sn_.data() + TPackedSymmetric::Offset(p);
+    }
+    unsigned char* Rot(int p) {
+        return rotated_.data() + TPackedSymmetric::Offset(p);
+    }
+    unsigned char* Tiles(int p) {
+        return tileRotated_.data() + TPackedSymmetric::Offset(p) / 4;
+    }
 
     // row[j] and the partner y (the row's element in column p) through the rotations of pass p
     // at places j0..j1-1, one at a time.
@@ -252,11 +267,13 @@ private:
     }
 
     // Scattered rotations are cheaper one by one than tile by tile.
-    static bool Sparse(int rotations, int tiles) { return rotations < 2 * tiles; }
+    static bool Sparse(int rotations, int tiles) {
+        return rotations < 2 * tiles;
+    }
 
-    // Replays on row p the passes of this sweep it has not seen yet; at the start of a group of
-    // eight (or four) rows that have seen the same passes, on the whole group at once.
-    void CatchUp(int p) {
+    // Replays on row p the passes of this sweep before `until` it has not seen yet; at the start
+    // of a group of eight (or four) rows that have seen the same passes, on the whole group.
+    void CatchUp(int p, int until) {
         auto same = [&](int count) {
             if (p + count > n_) return false;
             for (int i = 1; i < count; ++i)
@@ -273,10 +290,10 @@ private:
             }
         }
         if (p % 8 == 0 && same(8)) {
-            ReplayGroup(p, p, panel_.data());
+            ReplayGroup(p, until, panel_.data());
         } else if (p % 4 == 0 && same(4)) {
             double* r[4] = {c_.Row(p), c_.Row(p + 1), c_.Row(p + 2), c_.Row(p + 3)};
-            for (int pass = std::max(done_[p], 1); pass < p; ++pass) {
+            for (int pass = std::max(done_[p], 1); pass < until; ++pass) {
                 if (!passRotations_[pass]) continue;
                 if (Sparse(passRotations_[pass], passTiles_[pass])) {
                     V4 y = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
@@ -290,12 +307,12 @@ private:
                 }
             }
             for (int i = 0; i < 4; ++i)
-                done_[p + i] = p;
+                done_[p + i] = until;
         }
         double* row = c_.Row(p);
-        for (int pass = std::max(done_[p], 1); pass < p; ++pass)
+        for (int pass = std::max(done_[p], 1); pass < until; ++pass)
             if (passRotations_[pass]) row[pass] = ChainScalar(row, row[pass], pass, 0, pass);
-        done_[p] = p;
+        done_[p] = until;
     }
 
     // Rows p..p+7 through passes done_[p]..until-1 (the eight rows have seen the same passes).
@@ -351,34 +368,118 @@ private:
             r[i][pass] = ChainScalar(r[i], y[i], pass, 4 * tiles, pass);
     }
 
-    // The visits (p, 0..p-1): brings each row q up to date with the pass's earlier rotations
-    // just before it is needed, then rotates (p, q) if the element reaches the threshold.
-    double Pass(int p, double threshold, SweepRotations& list) {
+    // One pass on its way through the rows; its rotations are gathered here and go to the sweep
+    // list when the pass is complete.
+    struct PassState {
+        int p = 0;
+        int q0 = 0;    // next row to visit (a multiple of four)
+        int count = 0; // rotations so far
+        int rotatedTiles = 0;
+        int paired = -1; // rotations already replayed on the rows of the next group of four
+        double* squares = nullptr; // if set, the squares of the visited elements go here
+        std::vector<int> qs;
+        std::vector<double> cs, sn;
+
+        void Begin(int pass, int n, double* squaresOut) {
+            p = pass;
+            q0 = count = rotatedTiles = 0;
+            paired = -1;
+            squares = squaresOut;
+            qs.clear();
+            cs.clear();
+            sn.clear();
+            qs.reserve(n);
+            cs.reserve(n);
+            sn.reserve(n);
+        }
+    };
+
+    // Passes p and p + 1 side by side, eight rows at a time, so that each row is brought up to
+    // date and rotated by both passes while it is in the cache. Pass p + 1 only ever looks at
+    // rows pass p is done with: a row's elements take the two passes' operations in the order
+    // of the plain loops. Row p + 1 takes the rotations of pass p as they are made, and pass
+    // p + 1 reaches row p only once pass p is complete. The squares of pass p + 1 are added
+    // to the sum after those of pass p, in visiting order.
+    void PassPair(int p, double threshold, SweepRotations& list, double& s) {
+        PassState& a = lead_;
+        PassState& b = trail_;
+        a.Begin(p, n_, nullptr);
+        b.Begin(p + 1, n_, squares_.data());
+        double* next = c_.Row(p + 1);
+        double y = next[p];
+        int replayed = 0;
+        auto replayOnNext = [&] {
+            for (; replayed < a.count; ++replayed) {
+                const int q = a.qs[replayed];
+                const double x = next[q];
+                next[q] = x * a.cs[replayed] - y * a.sn[replayed];
+                y = x * a.sn[replayed] + y * a.cs[replayed];
+            }
+        };
+        for (int bound = 8; bound + 8 <= p; bound += 8) {
+            Advance(a, bound, threshold, s);
+            replayOnNext();
+            Advance(b, bound, threshold, s, true);
+        }
+        Advance(a, p, threshold, s);
+        replayOnNext();
+        next[p] = y;
+        done_[p + 1] = p + 1;
+        Commit(a, list);
+        Advance(b, p + 1, threshold, s);
+        Commit(b, list);
+        for (int q = 0; q <= p; ++q)
+            s += squares_[q];
+    }
+
+    // Hands a complete pass to the sweep list, where the replays and the eigenvector update
+    // find it.
+    void Commit(const PassState& st, SweepRotations& list) {
+        const int p = st.p;
+        passStart_[p] = static_cast<int>(list.qs.size());
+        if (st.count > 0) {
+            list.pivots.push_back(p);
+            list.groupStart.push_back(static_cast<int>(list.qs.size()));
+            list.qs.insert(list.qs.end(), st.qs.begin(), st.qs.end());
+            list.cs.insert(list.cs.end(), st.cs.begin(), st.cs.end());
+            list.sn.insert(list.sn.end(), st.sn.begin(), st.sn.end());
+        }
+        passRotations_[p] = st.count;
+        passTiles_[p] = st.rotatedTiles;
+        passesDone_.store(p + 1, std::memory_order_release);
+    }
+
+    // The visits (p, q0..bound-1): brings each row q up to date with the pass's earlier
+    // rotations just before it is needed, then rotates (p, q) if the element reaches the
+    // threshold. The squares go to s or, for a trailing pass, to its own array. A trailing
+    // pass touches no row at or beyond `bound`, which the pass ahead of it has not finished.
+    void Advance(PassState& st, int bound, double threshold, double& s, bool trailing = false) {
+        const int rowLimit = trailing ? bound : st.p;
+        const int p = st.p;
         double* cp = c_.Row(p);
         double* cs = Cs(p);
         double* sn = Sn(p);
         unsigned char* rot = Rot(p);
         unsigned char* tiles = Tiles(p);
-        std::fill(rot, rot + p, 0);
-        std::fill(tiles, tiles + p / 4 + 1, 0);
-        int count = 0, rotatedTiles = 0;
-        const int start = static_cast<int>(list.qs.size());
-        passStart_[p] = start;
-        double s = 0.0;
-        int paired = -1; // list entries already replayed on the rows of the next group
-        for (int q0 = 0; q0 < p; q0 += 4) {
+        if (st.q0 == 0) {
+            std::fill(rot, rot + p, 0);
+            std::fill(tiles, tiles + p / 4 + 1, 0);
+        }
+        for (; st.q0 < bound; st.q0 += 4) {
+            const int q0 = st.q0;
             const int g = std::min(4, p - q0);
-            const int from = paired >= 0 ? paired : 0;
-            paired = -1;
+            const int from = st.paired >= 0 ? st.paired : 0;
+            st.paired = -1;
+            const int count = st.count;
             if (count > from) {
-                const int* js = list.qs.data() + start;
+                const int* js = st.qs.data();
                 if (from > 0) {
                     V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
                     k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3),
                                         y, cs, sn, js + from, count - from);
                     for (int i = 0; i < 4; ++i)
                         cp[q0 + i] = y[i];
-                } else if (g == 4 && q0 + 8 <= p && Sparse(count, rotatedTiles)) {
+                } else if (g == 4 && q0 + 8 <= rowLimit && Sparse(count, st.rotatedTiles)) {
                     // This group and the next through the rotations so far, side by side.
                     double* r[8];
                     for (int i = 0; i < 8; ++i)
@@ -390,8 +491,8 @@ private:
                         cp[q0 + i] = y0[i];
                         cp[q0 + 4 + i] = y1[i];
                     }
-                    paired = count;
-                } else if (g == 4 && Sparse(count, rotatedTiles)) {
+                    st.paired = count;
+                } else if (g == 4 && Sparse(count, st.rotatedTiles)) {
                     V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
                     k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3),
                                         y, cs, sn, js, count);
@@ -411,28 +512,24 @@ private:
             for (int i = 0; i < g; ++i) {
                 const int q = q0 + i;
                 double* cq = c_.Row(q);
-                const double a = count > 0 ? ChainScalar(cq, cp[q], p, q0, q) : cp[q];
+                const double a = st.count > 0 ? ChainScalar(cq, cp[q], p, q0, q) : cp[q];
                 cp[q] = a;
-                s += a * a;
+                if (st.squares)
+                    st.squares[q] = a * a;
+                else
+                    s += a * a;
                 if (std::fabs(a) >= threshold) {
-                    if (count == 0) {
-                        list.pivots.push_back(p);
-                        list.groupStart.push_back(static_cast<int>(list.qs.size()));
-                    }
                     Rotate(p, q, a, cp, cq, cs[q], sn[q]);
                     rot[q] = 1;
-                    if (!tiles[q / 4]) ++rotatedTiles;
+                    if (!tiles[q / 4]) ++st.rotatedTiles;
                     tiles[q / 4] = 1;
-                    list.qs.push_back(q);
-                    list.cs.push_back(cs[q]);
-                    list.sn.push_back(sn[q]);
-                    ++count;
+                    st.qs.push_back(q);
+                    st.cs.push_back(cs[q]);
+                    st.sn.push_back(sn[q]);
+                    ++st.count;
                 }
             }
         }
-        passRotations_[p] = count;
-        passTiles_[p] = rotatedTiles;
-        return s;
     }
 
     void Rotate(int p, int q, double a, double* cp, double* cq, double& csOut, double& snOut) {
@@ -482,9 +579,11 @@ private:
     TAlignedBuffer panel_, helperPanel_; // eight rows interleaved, for ReplayGroup
     std::vector<unsigned char> rotated_, tileRotated_;
     SweepRotations lists_[2];
+    PassState lead_, trail_;      // the two passes of PassPair
+    std::vector<double> squares_; // the trailing pass's squares
     // Shared with the helper thread.
     std::atomic<bool> sweepOpen_{false};
-    std::atomic<int> passesDone_{1}; // passes 1..passesDone_-1 of the sweep are complete
+    std::atomic<int> passesDone_{1};           // passes 1..passesDone_-1 of the sweep are complete
     std::vector<std::atomic<int>> groupState_; // who replays each group of eight rows
     const SweepRotations* vList_ = nullptr;
     std::atomic<int> nextVBlock_{0};
