@@ -103,7 +103,8 @@ public:
         passRotations_.assign(n_, 0);
         passTiles_.assign(n_, 0);
         passStart_.assign(n_, 0);
-        squares_.assign(n_ + 1, 0.0);
+        for (auto& sq : squares_)
+            sq.assign(n_ + 1, 0.0);
         panel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
         helperPanel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
         groupState_ = std::vector<std::atomic<int>>(static_cast<std::size_t>(n_) / 8 + 1);
@@ -125,17 +126,11 @@ public:
     double Sweep(double threshold, long long& rotations, const TStopPoll& stop) {
         SweepRotations& list = lists_[current_];
         double s = 0.0;
-        for (int p = 1; p < n_; p += 2) {
-            CatchUp(p, p);
-            if (p + 1 < n_) {
-                CatchUp(p + 1, p);
-                PassPair(p, threshold, list, s);
-            } else {
-                lead_.Begin(p, n_, nullptr);
-                Advance(lead_, p, threshold, s);
-                Commit(lead_, list);
-            }
-            if (stop && stop()) throw EAbort();
+        for (int p = 1; p < n_; p += PassesAtOnce) {
+            const int d = std::min(PassesAtOnce, n_ - p);
+            for (int i = 0; i < d; ++i)
+                CatchUp(p + i, p);
+            PassGroup(p, d, threshold, list, s, stop);
         }
         rotations += static_cast<long long>(list.qs.size());
         // The helper leaves this sweep, and the eigenvector update of the previous sweep must
@@ -202,7 +197,7 @@ private:
             const bool open = sweepOpen_.load(std::memory_order_acquire);
             if (open) {
                 const int done = passesDone_.load(std::memory_order_acquire);
-                while (g <= lastGroup && 8 * g <= done + 2)
+                while (g <= lastGroup && 8 * g <= done + PassesAtOnce + 1)
                     ++g;
                 if (g <= lastGroup && 8 * g - done <= HelperLead) {
                     int expected = GroupFree;
@@ -394,42 +389,57 @@ private:
         }
     };
 
-    // Passes p and p + 1 side by side, eight rows at a time, so that each row is brought up to
-    // date and rotated by both passes while it is in the cache. Pass p + 1 only ever looks at
-    // rows pass p is done with: a row's elements take the two passes' operations in the order
-    // of the plain loops. Row p + 1 takes the rotations of pass p as they are made, and pass
-    // p + 1 reaches row p only once pass p is complete. The squares of pass p + 1 are added
-    // to the sum after those of pass p, in visiting order.
-    void PassPair(int p, double threshold, SweepRotations& list, double& s) {
-        PassState& a = lead_;
-        PassState& b = trail_;
-        a.Begin(p, n_, nullptr);
-        b.Begin(p + 1, n_, squares_.data());
-        double* next = c_.Row(p + 1);
-        double y = next[p];
-        int replayed = 0;
-        auto replayOnNext = [&] {
-            for (; replayed < a.count; ++replayed) {
-                const int q = a.qs[replayed];
-                const double x = next[q];
-                next[q] = x * a.cs[replayed] - y * a.sn[replayed];
-                y = x * a.sn[replayed] + y * a.cs[replayed];
+    // Passes p..p+d-1 side by side, eight rows at a time, so that each row is brought up to
+    // date and rotated by all of them while it is in the cache. A pass only ever looks at rows
+    // the passes before it are done with, so every element takes the passes' operations in
+    // the order of the plain loops: row p+i takes the rotations of the earlier passes of the
+    // group as they are made (in pass order), and a pass reaches the group's pivot rows only
+    // once the passes before it are complete. The squares of a trailing pass are added to the
+    // sum after those of the passes before it, in visiting order.
+    void PassGroup(int p, int d, double threshold, SweepRotations& list, double& s,
+                   const TStopPoll& stop) {
+        for (int i = 0; i < d; ++i)
+            passes_[i].Begin(p + i, n_, i == 0 ? nullptr : squares_[i].data());
+        // y[j][i]: the running element (p+i, p+j) of pass p+j's rotations replayed on row p+i.
+        double y[PassesAtOnce][PassesAtOnce];
+        int replayed[PassesAtOnce][PassesAtOnce] = {};
+        for (int i = 1; i < d; ++i)
+            for (int j = 0; j < i; ++j)
+                y[j][i] = c_.Row(p + i)[p + j];
+        auto replay = [&](int j, int i) {
+            const PassState& st = passes_[j];
+            double* row = c_.Row(p + i);
+            double yy = y[j][i];
+            for (int k = replayed[j][i]; k < st.count; ++k) {
+                const int q = st.qs[k];
+                const double x = row[q];
+                row[q] = x * st.cs[k] - yy * st.sn[k];
+                yy = x * st.sn[k] + yy * st.cs[k];
             }
+            replayed[j][i] = st.count;
+            y[j][i] = yy;
         };
         for (int bound = 8; bound + 8 <= p; bound += 8) {
-            Advance(a, bound, threshold, s);
-            replayOnNext();
-            Advance(b, bound, threshold, s, true);
+            for (int i = 0; i < d; ++i) {
+                for (int j = 0; j < i; ++j)
+                    replay(j, i);
+                Advance(passes_[i], bound, threshold, s, i > 0);
+            }
         }
-        Advance(a, p, threshold, s);
-        replayOnNext();
-        next[p] = y;
-        done_[p + 1] = p + 1;
-        Commit(a, list);
-        Advance(b, p + 1, threshold, s);
-        Commit(b, list);
-        for (int q = 0; q <= p; ++q)
-            s += squares_[q];
+        for (int i = 0; i < d; ++i) {
+            double* row = c_.Row(p + i);
+            for (int j = 0; j < i; ++j) {
+                replay(j, i);
+                row[p + j] = y[j][i];
+            }
+            done_[p + i] = p + i;
+            Advance(passes_[i], p + i, threshold, s);
+            Commit(passes_[i], list);
+            if (i > 0)
+                for (int q = 0; q < p + i; ++q)
+                    s += squares_[i][q];
+            if (stop && stop()) throw EAbort();
+        }
     }
 
     // Hands a complete pass to the sweep list, where the replays and the eigenvector update
@@ -579,8 +589,9 @@ private:
     TAlignedBuffer panel_, helperPanel_; // eight rows interleaved, for ReplayGroup
     std::vector<unsigned char> rotated_, tileRotated_;
     SweepRotations lists_[2];
-    PassState lead_, trail_;      // the two passes of PassPair
-    std::vector<double> squares_; // the trailing pass's squares
+    static constexpr int PassesAtOnce = 4;
+    PassState passes_[PassesAtOnce];            // the passes of PassGroup
+    std::vector<double> squares_[PassesAtOnce]; // the trailing passes' squares
     // Shared with the helper thread.
     std::atomic<bool> sweepOpen_{false};
     std::atomic<int> passesDone_{1};           // passes 1..passesDone_-1 of the sweep are complete
