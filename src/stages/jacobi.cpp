@@ -589,7 +589,7 @@ private:
     TAlignedBuffer panel_, helperPanel_; // eight rows interleaved, for ReplayGroup
     std::vector<unsigned char> rotated_, tileRotated_;
     SweepRotations lists_[2];
-    static constexpr int PassesAtOnce = 4;
+    static constexpr int PassesAtOnce = 8;
     PassState passes_[PassesAtOnce];            // the passes of PassGroup
     std::vector<double> squares_[PassesAtOnce]; // the trailing passes' squares
     // Shared with the helper thread.
