@@ -83,13 +83,14 @@ struct SweepRotations {
     bool Empty() const { return qs.empty(); }
 };
 
-// The solver works pass by pass on the lower triangle. Within a pass over p, the rotation
-// (p, q) changes rows q and p (places below q) and column q below row q. The column entries in
-// rows q' < p are brought up to date just before row q' is visited; those in rows below p only
-// when the row becomes the pivot row, replaying every earlier pass of the sweep on it; a helper
-// thread does most of that replay for groups of eight rows shortly before the pass loop gets
-// there. The eigenvector rows are rotated once per sweep, in column blocks, by the same helper
-// beside the next sweep.
+// The solver works on the lower triangle. Within a pass over p, the rotation (p, q) changes
+// rows q and p (places below q) and column q below row q. The column entries in rows q' < p
+// are brought up to date just before row q' is visited; those in rows below p only when the
+// row becomes a pivot row, replaying every earlier pass of the sweep on it; a helper thread
+// does most of that replay for groups of eight rows shortly before the pass loop gets there.
+// Eight passes advance together through the rows (PassGroup), so that the scattered column
+// entries of a row are fetched once for all of them. The eigenvector rows are rotated once per
+// sweep, in column blocks, by the same helper beside the next sweep.
 class Solver {
 public:
     Solver(TPackedSymmetric& c, TSquareRows& v)

@@ -6,10 +6,11 @@
 // reaches the sweep's threshold, and the solver stops once the root of the sum of squares of
 // the visited elements, divided by L, falls below eps times its starting value. Only the order
 // in which independent updates are carried out differs: the column updates of a pass over p
-// are applied to each row when it is next needed, the updates of the rows below p and of the
-// eigenvectors run in parallel with the next pass, and the loops are vectorised. Every matrix
-// and eigenvector element sees the same operations in the same order, so the results equal
-// those of the plain formulation bit for bit.
+// are applied to each row when it is next needed, several passes advance through the rows
+// together, the updates of the rows below the pass loop and of the eigenvectors run on a
+// second thread, and the loops are vectorised. Every matrix and eigenvector element sees the
+// same operations in the same order, so the results equal those of the plain formulation bit
+// for bit, whatever the number of threads and their timing.
 #include "stages/aligned_buffer.h"
 
 #include <cstddef>
