@@ -95,14 +95,13 @@ class Solver {
 public:
     Solver(TPackedSymmetric& c, TSquareRows& v)
         : c_(c), v_(v), n_(c.N()), k_(Kernels()), done_(n_, 0) {
-        // Dense rotation records of every pass of a sweep, laid out like the matrix rows.
-        const std::size_t size = TPackedSymmetric::Offset(n_) + 4;
-        cs_.assign(size, 1.0);
-        sn_.assign(size, 0.0);
-        rotated_.assign(size, 0);
-        tileRotated_.assign(size / 4 + 1, 0);
+        for (int i = 0; i < PassesAtOnce; ++i) {
+            slotCs_[i].assign(n_ + 4, 1.0);
+            slotSn_[i].assign(n_ + 4, 0.0);
+            slotRot_[i].assign(n_ + 4, 0);
+            slotTiles_[i].assign(n_ / 4 + 2, 0);
+        }
         passRotations_.assign(n_, 0);
-        passTiles_.assign(n_, 0);
         passStart_.assign(n_, 0);
         for (auto& sq : squares_)
             sq.assign(n_ + 1, 0.0);
@@ -174,6 +173,8 @@ private:
             1 + (vectorList ? vTasks_ : 0));
     }
 
+    // Passes run side by side by PassGroup.
+    static constexpr int PassesAtOnce = 8;
     enum { GroupFree = 0, GroupHelper = 1, GroupHelped = 2, GroupMain = 3 };
     // Rows are replayed this many passes before the pass loop needs them.
     static constexpr int HelperLead = 24;
@@ -234,30 +235,27 @@ private:
 #endif
     }
 
-    double* Cs(int p) {
-        return cs_.data() + TPackedSymmetric::Offset(p);
-    }
-    double* Sn(int p) {
-        return sn_.data() + TPackedSymmetric::Offset(p);
-    }
-    unsigned char* Rot(int p) {
-        return rotated_.data() + TPackedSymmetric::Offset(p);
-    }
-    unsigned char* Tiles(int p) {
-        return tileRotated_.data() + TPackedSymmetric::Offset(p) / 4;
-    }
-
-    // row[j] and the partner y (the row's element in column p) through the rotations of pass p
-    // at places j0..j1-1, one at a time.
-    double ChainScalar(double* row, double y, int p, int j0, int j1) {
-        const double* cs = Cs(p);
-        const double* sn = Sn(p);
-        const unsigned char* rot = Rot(p);
+    // row[j] and the partner y (the row's element in the pivot column) through the rotations of
+    // a pass in progress at places j0..j1-1, one at a time (flags and cs/sn by place).
+    static double ChainScalar(double* row, double y, const double* cs, const double* sn,
+                              const unsigned char* rot, int j0, int j1) {
         for (int j = j0; j < j1; ++j) {
             if (!rot[j]) continue;
             const double x = row[j];
             row[j] = x * cs[j] - y * sn[j];
             y = x * sn[j] + y * cs[j];
+        }
+        return y;
+    }
+
+    // The same through all rotations of a finished pass, from its list entries.
+    static double ChainListed(double* row, double y, const int* qs, const double* cs,
+                              const double* sn, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int j = qs[i];
+            const double x = row[j];
+            row[j] = x * cs[i] - y * sn[i];
+            y = x * sn[i] + y * cs[i];
         }
         return y;
     }
@@ -291,23 +289,25 @@ private:
             double* r[4] = {c_.Row(p), c_.Row(p + 1), c_.Row(p + 2), c_.Row(p + 3)};
             for (int pass = std::max(done_[p], 1); pass < until; ++pass) {
                 if (!passRotations_[pass]) continue;
-                if (Sparse(passRotations_[pass], passTiles_[pass])) {
-                    V4 y = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
-                    k_.chainRows4Sparse(r[0], r[1], r[2], r[3], y, Cs(pass), Sn(pass),
-                                        passList_->qs.data() + passStart_[pass],
-                                        passRotations_[pass]);
-                    for (int i = 0; i < 4; ++i)
-                        r[i][pass] = y[i];
-                } else {
-                    ChainFourDense(r, pass);
-                }
+                const int start = passStart_[pass];
+                V4 y = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
+                k_.chainRows4Sparse(r[0], r[1], r[2], r[3], y, passList_->cs.data() + start,
+                                    passList_->sn.data() + start, passList_->qs.data() + start,
+                                    passRotations_[pass]);
+                for (int i = 0; i < 4; ++i)
+                    r[i][pass] = y[i];
             }
             for (int i = 0; i < 4; ++i)
                 done_[p + i] = until;
         }
         double* row = c_.Row(p);
-        for (int pass = std::max(done_[p], 1); pass < until; ++pass)
-            if (passRotations_[pass]) row[pass] = ChainScalar(row, row[pass], pass, 0, pass);
+        for (int pass = std::max(done_[p], 1); pass < until; ++pass) {
+            if (!passRotations_[pass]) continue;
+            const int start = passStart_[pass];
+            row[pass] = ChainListed(row, row[pass], passList_->qs.data() + start,
+                                    passList_->cs.data() + start, passList_->sn.data() + start,
+                                    passRotations_[pass]);
+        }
         done_[p] = until;
     }
 
@@ -335,33 +335,20 @@ private:
         } else {
             for (int pass = first; pass < until; ++pass) {
                 if (!passRotations_[pass]) continue;
-                if (Sparse(passRotations_[pass], passTiles_[pass])) {
-                    V4 y0 = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
-                    V4 y1 = {r[4][pass], r[5][pass], r[6][pass], r[7][pass]};
-                    k_.chainRows8Sparse(r, y0, y1, Cs(pass), Sn(pass),
-                                        passList_->qs.data() + passStart_[pass],
-                                        passRotations_[pass]);
-                    for (int i = 0; i < 4; ++i) {
-                        r[i][pass] = y0[i];
-                        r[4 + i][pass] = y1[i];
-                    }
-                } else {
-                    ChainFourDense(r, pass);
-                    ChainFourDense(r + 4, pass);
+                const int start = passStart_[pass];
+                V4 y0 = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
+                V4 y1 = {r[4][pass], r[5][pass], r[6][pass], r[7][pass]};
+                k_.chainRows8Sparse(r, y0, y1, passList_->cs.data() + start,
+                                    passList_->sn.data() + start, passList_->qs.data() + start,
+                                    passRotations_[pass]);
+                for (int i = 0; i < 4; ++i) {
+                    r[i][pass] = y0[i];
+                    r[4 + i][pass] = y1[i];
                 }
             }
         }
         for (int i = 0; i < 8; ++i)
             done_[p + i] = until;
-    }
-
-    // Four rows below a pass through its rotations, tile by tile.
-    void ChainFourDense(double* const* r, int pass) {
-        V4 y = {r[0][pass], r[1][pass], r[2][pass], r[3][pass]};
-        const int tiles = pass / 4;
-        k_.chainRows4(r[0], r[1], r[2], r[3], y, Cs(pass), Sn(pass), Rot(pass), Tiles(pass), tiles);
-        for (int i = 0; i < 4; ++i)
-            r[i][pass] = ChainScalar(r[i], y[i], pass, 4 * tiles, pass);
     }
 
     // One pass on its way through the rows; its rotations are gathered here and go to the sweep
@@ -373,7 +360,12 @@ private:
         int rotatedTiles = 0;
         int paired = -1; // rotations already replayed on the rows of the next group of four
         double* squares = nullptr; // if set, the squares of the visited elements go here
-        std::vector<int> qs;
+        // By place: cs and sn of each rotation, rotation flags, flags of tiles of four places.
+        double* placeCs = nullptr;
+        double* placeSn = nullptr;
+        unsigned char* rot = nullptr;
+        unsigned char* tiles = nullptr;
+        std::vector<int> qs; // in visiting order
         std::vector<double> cs, sn;
 
         void Begin(int pass, int n, double* squaresOut) {
@@ -399,8 +391,14 @@ private:
     // sum after those of the passes before it, in visiting order.
     void PassGroup(int p, int d, double threshold, SweepRotations& list, double& s,
                    const TStopPoll& stop) {
-        for (int i = 0; i < d; ++i)
-            passes_[i].Begin(p + i, n_, i == 0 ? nullptr : squares_[i].data());
+        for (int i = 0; i < d; ++i) {
+            PassState& st = passes_[i];
+            st.Begin(p + i, n_, i == 0 ? nullptr : squares_[i].data());
+            st.placeCs = slotCs_[i].data();
+            st.placeSn = slotSn_[i].data();
+            st.rot = slotRot_[i].data();
+            st.tiles = slotTiles_[i].data();
+        }
         // y[j][i]: the running element (p+i, p+j) of pass p+j's rotations replayed on row p+i.
         double y[PassesAtOnce][PassesAtOnce];
         int replayed[PassesAtOnce][PassesAtOnce] = {};
@@ -456,7 +454,6 @@ private:
             list.sn.insert(list.sn.end(), st.sn.begin(), st.sn.end());
         }
         passRotations_[p] = st.count;
-        passTiles_[p] = st.rotatedTiles;
         passesDone_.store(p + 1, std::memory_order_release);
     }
 
@@ -468,10 +465,10 @@ private:
         const int rowLimit = trailing ? bound : st.p;
         const int p = st.p;
         double* cp = c_.Row(p);
-        double* cs = Cs(p);
-        double* sn = Sn(p);
-        unsigned char* rot = Rot(p);
-        unsigned char* tiles = Tiles(p);
+        double* cs = st.placeCs;
+        double* sn = st.placeSn;
+        unsigned char* rot = st.rot;
+        unsigned char* tiles = st.tiles;
         if (st.q0 == 0) {
             std::fill(rot, rot + p, 0);
             std::fill(tiles, tiles + p / 4 + 1, 0);
@@ -483,11 +480,14 @@ private:
             st.paired = -1;
             const int count = st.count;
             if (count > from) {
+                // The rotations so far in visiting order.
                 const int* js = st.qs.data();
+                const double* lc = st.cs.data();
+                const double* ls = st.sn.data();
                 if (from > 0) {
                     V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
                     k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3),
-                                        y, cs, sn, js + from, count - from);
+                                        y, lc + from, ls + from, js + from, count - from);
                     for (int i = 0; i < 4; ++i)
                         cp[q0 + i] = y[i];
                 } else if (g == 4 && q0 + 8 <= rowLimit && Sparse(count, st.rotatedTiles)) {
@@ -497,7 +497,7 @@ private:
                         r[i] = c_.Row(q0 + i);
                     V4 y0 = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
                     V4 y1 = {cp[q0 + 4], cp[q0 + 5], cp[q0 + 6], cp[q0 + 7]};
-                    k_.chainRows8Sparse(r, y0, y1, cs, sn, js, count);
+                    k_.chainRows8Sparse(r, y0, y1, lc, ls, js, count);
                     for (int i = 0; i < 4; ++i) {
                         cp[q0 + i] = y0[i];
                         cp[q0 + 4 + i] = y1[i];
@@ -506,7 +506,7 @@ private:
                 } else if (g == 4 && Sparse(count, st.rotatedTiles)) {
                     V4 y = {cp[q0], cp[q0 + 1], cp[q0 + 2], cp[q0 + 3]};
                     k_.chainRows4Sparse(c_.Row(q0), c_.Row(q0 + 1), c_.Row(q0 + 2), c_.Row(q0 + 3),
-                                        y, cs, sn, js, count);
+                                        y, lc, ls, js, count);
                     for (int i = 0; i < 4; ++i)
                         cp[q0 + i] = y[i];
                 } else if (g == 4) {
@@ -517,13 +517,13 @@ private:
                         cp[q0 + i] = y[i];
                 } else {
                     for (int i = 0; i < g; ++i)
-                        cp[q0 + i] = ChainScalar(c_.Row(q0 + i), cp[q0 + i], p, 0, q0);
+                        cp[q0 + i] = ChainScalar(c_.Row(q0 + i), cp[q0 + i], cs, sn, rot, 0, q0);
                 }
             }
             for (int i = 0; i < g; ++i) {
                 const int q = q0 + i;
                 double* cq = c_.Row(q);
-                const double a = st.count > 0 ? ChainScalar(cq, cp[q], p, q0, q) : cp[q];
+                const double a = st.count > 0 ? ChainScalar(cq, cp[q], cs, sn, rot, q0, q) : cp[q];
                 cp[q] = a;
                 if (st.squares)
                     st.squares[q] = a * a;
@@ -583,14 +583,13 @@ private:
     const KernelSet& k_;
     std::vector<int> done_;          // passes of this sweep already replayed on each row
     std::vector<int> passRotations_; // rotations of each pass of this sweep
-    std::vector<int> passTiles_;     // tiles of four places holding a rotation, per pass
     std::vector<int> passStart_;     // where each pass's rotations begin in the sweep list
     const SweepRotations* passList_ = nullptr;
-    std::vector<double> cs_, sn_;
     TAlignedBuffer panel_, helperPanel_; // eight rows interleaved, for ReplayGroup
-    std::vector<unsigned char> rotated_, tileRotated_;
+    // Place-indexed records of the passes in progress, one slot per pass of PassGroup.
+    std::vector<double> slotCs_[PassesAtOnce], slotSn_[PassesAtOnce];
+    std::vector<unsigned char> slotRot_[PassesAtOnce], slotTiles_[PassesAtOnce];
     SweepRotations lists_[2];
-    static constexpr int PassesAtOnce = 8;
     PassState passes_[PassesAtOnce];            // the passes of PassGroup
     std::vector<double> squares_[PassesAtOnce]; // the trailing passes' squares
     // Shared with the helper thread.
