@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace marv {
@@ -195,6 +196,7 @@ private:
         const int lastGroup = n_ >= 8 ? (n_ - 8) / 8 : 0;
         int g = 1;
         int block = -1, from = 0;
+        Backoff idle;
         for (;;) {
             const bool open = sweepOpen_.load(std::memory_order_acquire);
             if (open) {
@@ -225,7 +227,7 @@ private:
                 continue;
             }
             if (!open) return;
-            CpuRelax();
+            idle.Wait();
         }
     }
 
@@ -234,6 +236,20 @@ private:
         __builtin_ia32_pause();
 #endif
     }
+
+    // Waiting by spinning, which gives the processor away now and then: on a busy machine
+    // the thread waited for may need it.
+    struct Backoff {
+        int spins = 0;
+        void Wait() {
+            if (++spins < 256) {
+                CpuRelax();
+            } else {
+                spins = 0;
+                std::this_thread::yield();
+            }
+        }
+    };
 
     // row[j] and the partner y (the row's element in the pivot column) through the rotations of
     // a pass in progress at places j0..j1-1, one at a time (flags and cs/sn by place).
@@ -279,8 +295,9 @@ private:
             int expected = GroupFree;
             if (!groupState_[p / 8].compare_exchange_strong(expected, GroupMain,
                                                             std::memory_order_acq_rel)) {
+                Backoff wait;
                 while (groupState_[p / 8].load(std::memory_order_acquire) != GroupHelped)
-                    CpuRelax();
+                    wait.Wait();
             }
         }
         if (p % 8 == 0 && same(8)) {
