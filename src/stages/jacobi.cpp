@@ -109,7 +109,7 @@ public:
         panel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
         helperPanel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
         groupState_ = std::vector<std::atomic<int>>(static_cast<std::size_t>(n_) / 8 + 1);
-        vTasks_ = static_cast<int>((v_.Stride() + VBlock - 1) / VBlock);
+        vTasks_ = (n_ + VBlock - 1) / VBlock; // blocks of columns, all within a row
         lists_[0].Reserve(n_);
         lists_[1].Reserve(n_);
         StartJob(nullptr);
@@ -635,7 +635,9 @@ void TPackedSymmetric::Free() {
 
 void TSquareRows::Allocate(int n) {
     n_ = 0;
-    stride_ = ((static_cast<std::size_t>(n) + RowAlign - 1) / RowAlign) * RowAlign;
+    // One cache line beyond a whole number of blocks: rows a power of two apart would share
+    // their cache sets and make loads wait on stores to other rows at the same page offset.
+    stride_ = ((static_cast<std::size_t>(n) + RowAlign - 1) / RowAlign) * RowAlign + 8;
     data_.Allocate(stride_ * static_cast<std::size_t>(std::max(n, 1)));
     n_ = n;
 }
