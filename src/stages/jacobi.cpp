@@ -27,8 +27,9 @@ struct KernelSet {
     void (*rotateColumnsBlock)(double*, long long, int, const int*, const double*, const double*,
                                int, int);
     void (*chainPanel8)(double*, int, const int*, const double*, const double*, int);
-    void (*toPanel8)(double*, double* const*, int);
-    void (*fromPanel8)(const double*, double* const*, int);
+    void (*chainPanel16)(double*, int, const int*, const double*, const double*, int);
+    void (*toPanel)(double*, double* const*, int, int);
+    void (*fromPanel)(const double*, double* const*, int, int);
 };
 
 namespace baseline {
@@ -107,7 +108,7 @@ public:
         for (auto& sq : squares_)
             sq.assign(n_ + 1, 0.0);
         panel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
-        helperPanel_.Allocate(8 * static_cast<std::size_t>(n_) + 8);
+        helperPanel_.Allocate(16 * static_cast<std::size_t>(n_) + 16);
         groupState_ = std::vector<std::atomic<int>>(static_cast<std::size_t>(n_) / 8 + 1);
         vTasks_ = (n_ + VBlock - 1) / VBlock; // blocks of columns, all within a row
         lists_[0].Reserve(n_);
@@ -207,6 +208,21 @@ private:
                     int expected = GroupFree;
                     if (groupState_[g].compare_exchange_strong(expected, GroupHelper,
                                                                std::memory_order_acq_rel)) {
+                        // With the next group too if that one is free: twice the rows in
+                        // flight at once.
+                        int next = GroupFree;
+                        if (g + 1 <= lastGroup &&
+                            groupState_[g + 1].compare_exchange_strong(next, GroupHelper,
+                                                                       std::memory_order_acq_rel)) {
+                            if (!ReplayTwoGroups(8 * g, done, helperPanel_.data())) {
+                                ReplayGroup(8 * g, done, helperPanel_.data());
+                                ReplayGroup(8 * g + 8, done, helperPanel_.data());
+                            }
+                            groupState_[g + 1].store(GroupHelped, std::memory_order_release);
+                            groupState_[g].store(GroupHelped, std::memory_order_release);
+                            g += 2;
+                            continue;
+                        }
                         ReplayGroup(8 * g, done, helperPanel_.data());
                         groupState_[g].store(GroupHelped, std::memory_order_release);
                     }
@@ -340,7 +356,7 @@ private:
         for (int i = 0; i < 8; ++i)
             r[i] = c_.Row(p + i);
         if (total >= p / 2 && total > 0) {
-            k_.toPanel8(panel, r, until);
+            k_.toPanel(panel, r, until, 8);
             for (int pass = first; pass < until; ++pass) {
                 const int count = passRotations_[pass];
                 if (!count) continue;
@@ -348,7 +364,7 @@ private:
                 k_.chainPanel8(panel, pass, passList_->qs.data() + start,
                                passList_->cs.data() + start, passList_->sn.data() + start, count);
             }
-            k_.fromPanel8(panel, r, until);
+            k_.fromPanel(panel, r, until, 8);
         } else {
             for (int pass = first; pass < until; ++pass) {
                 if (!passRotations_[pass]) continue;
@@ -366,6 +382,32 @@ private:
         }
         for (int i = 0; i < 8; ++i)
             done_[p + i] = until;
+    }
+
+    // Rows p..p+15 (two groups of eight that have seen the same passes) through passes
+    // done_[p]..until-1 on a sixteen-row interleaved copy, if there are enough rotations to pay
+    // for it; false otherwise.
+    bool ReplayTwoGroups(int p, int until, double* panel) {
+        const int first = std::max(done_[p], 1);
+        long long total = 0;
+        for (int pass = first; pass < until; ++pass)
+            total += passRotations_[pass];
+        if (total < p || done_[p + 8] != done_[p]) return false;
+        double* r[16];
+        for (int i = 0; i < 16; ++i)
+            r[i] = c_.Row(p + i);
+        k_.toPanel(panel, r, until, 16);
+        for (int pass = first; pass < until; ++pass) {
+            const int count = passRotations_[pass];
+            if (!count) continue;
+            const int start = passStart_[pass];
+            k_.chainPanel16(panel, pass, passList_->qs.data() + start, passList_->cs.data() + start,
+                            passList_->sn.data() + start, count);
+        }
+        k_.fromPanel(panel, r, until, 16);
+        for (int i = 0; i < 16; ++i)
+            done_[p + i] = until;
+        return true;
     }
 
     // One pass on its way through the rows; its rotations are gathered here and go to the sweep
