@@ -48,6 +48,11 @@ bool OpenChecked(const QString& path, QFile& file) {
         ShowError(LoadText(txt::FileIsFolder) + Shown(path));
         return false;
     }
+    // A pipe would block the program until something writes into it, a device may never end.
+    if (!info.isFile()) {
+        ShowError(LoadText(txt::FileCannotBeRead) + Shown(path));
+        return false;
+    }
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ShowError(LoadText(txt::CantOpenFile) + info.fileName());

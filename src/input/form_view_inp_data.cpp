@@ -47,7 +47,8 @@ bool TFormViewInpData::LoadFile(bool ansiCode) {
     HourglassCursor hourglass;
     Memo1->clear();
     QFile file(path_);
-    if (QFileInfo(path_).isDir() || !file.open(QIODevice::ReadOnly)) return false;
+    // Only regular files: a pipe would block here until something writes into it.
+    if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly)) return false;
     QStringList lines;
     qint64 total = 0;
     while (!file.atEnd()) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace marv;
@@ -304,6 +305,8 @@ TEST_F(Reader, UnreadableFilesLeaveTheStoresAlone) {
     const QString missing = dir.filePath("missing.dat");
     const QString empty = Write("", "empty.dat");
     const QString binary = Write(QByteArray("1 2 3\n\0\x01\x02", 9), "binary.dat");
+    const QString pipe = dir.filePath("pipe.dat");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     struct Case {
         const char* name;
         QString path;
@@ -314,6 +317,7 @@ TEST_F(Reader, UnreadableFilesLeaveTheStoresAlone) {
         {"folder", dir.path(), LoadText(txt::FileIsFolder) + QDir::toNativeSeparators(dir.path())},
         {"empty", empty, LoadText(txt::FileIsEmpty) + QDir::toNativeSeparators(empty)},
         {"binary", binary, LoadText(txt::FileIsBinary) + QDir::toNativeSeparators(binary)},
+        {"pipe", pipe, LoadText(txt::FileCannotBeRead) + QDir::toNativeSeparators(pipe)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
