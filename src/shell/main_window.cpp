@@ -35,7 +35,7 @@ constexpr int kHelpContents = 10;
 constexpr int kLastResultPosition = 7;
 constexpr int kToolButtonSize = 32;
 
-struct ActionSpec {
+struct ActionEntry {
     const char* name;
     int text;
     int hint;
@@ -43,7 +43,7 @@ struct ActionSpec {
 };
 
 // Menu items in menu order; hints are the long texts shown in the status line.
-constexpr ActionSpec kActions[] = {
+constexpr ActionEntry kActions[] = {
     {"miOpen", txt::MenuOpen, txt::HintOpen, "open"},
     {"miSaveData", txt::MenuSaveData, txt::HintSaveData, "savedata"},
     {"miSaveImage", txt::MenuSaveImage, txt::HintSaveImage, nullptr},
@@ -67,14 +67,14 @@ constexpr ActionSpec kActions[] = {
     {"miAboutPrg", txt::MenuAbout, txt::HintAbout, nullptr},
 };
 
-struct ButtonSpec {
+struct ButtonEntry {
     const char* name;
     const char* action; // the menu item whose command and enabling the button shares
     int hint;           // "short|long"
     const char* icon;
 };
 
-constexpr ButtonSpec kButtons[ToolButtonCount] = {
+constexpr ButtonEntry kButtons[ToolButtonCount] = {
     {"sbOpen", "miOpen", txt::ButtonOpen, "open"},
     {"sbSaveData", "miSaveData", txt::ButtonSaveData, "savedata"},
     {"sbPreView", "miPreview", txt::ButtonPreview, "preview"},
@@ -143,10 +143,10 @@ QAction* TFormMain::action(const char* name) const {
 }
 
 void TFormMain::CreateActions() {
-    for (const ActionSpec& spec : kActions) {
+    for (const ActionEntry& entry : kActions) {
         auto* act = new QAction(this);
-        act->setObjectName(QLatin1String(spec.name));
-        if (spec.icon) act->setIcon(Glyph(spec.icon));
+        act->setObjectName(QLatin1String(entry.name));
+        if (entry.icon) act->setIcon(Glyph(entry.icon));
     }
     auto bind = [this](const char* name, auto slot) {
         connect(action(name), &QAction::triggered, this, slot);
@@ -222,15 +222,15 @@ void TFormMain::CreateToolbar() {
     const int w = kToolButtonSize;
     const auto lefts = ToolButtonLefts(2, w);
     for (int id = 0; id < ToolButtonCount; ++id) {
-        const ButtonSpec& spec = kButtons[id];
+        const ButtonEntry& entry = kButtons[id];
         auto* button = new QToolButton(toolPanel_);
-        button->setObjectName(QLatin1String(spec.name));
+        button->setObjectName(QLatin1String(entry.name));
         button->setAutoRaise(true);
-        button->setIcon(Glyph(spec.icon));
+        button->setIcon(Glyph(entry.icon));
         button->setIconSize(QSize(w - 8, w - 8));
         button->setGeometry(lefts[id], 2, w, w);
-        if (spec.action) {
-            QAction* act = action(spec.action);
+        if (entry.action) {
+            QAction* act = action(entry.action);
             connect(button, &QToolButton::clicked, act, &QAction::trigger);
             connect(act, &QAction::enabledChanged, button, &QWidget::setEnabled);
             button->setEnabled(act->isEnabled());
@@ -271,13 +271,13 @@ void TFormMain::ApplyTexts() {
                        : LoadText(txt::ProgramName) + QStringLiteral(" - ") + fileName_);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(LoadText(txt::ProgramName));
-    for (const ActionSpec& spec : kActions) {
-        QAction* act = action(spec.name);
-        QString text = LoadText(spec.text);
-        if (spec.text == txt::MenuDecomposition || spec.text == txt::MenuReconstruction)
+    for (const ActionEntry& entry : kActions) {
+        QAction* act = action(entry.name);
+        QString text = LoadText(entry.text);
+        if (entry.text == txt::MenuDecomposition || entry.text == txt::MenuReconstruction)
             text.prepend(QLatin1Char('&'));
         act->setText(text);
-        act->setStatusTip(LoadText(spec.hint).trimmed());
+        act->setStatusTip(LoadText(entry.hint).trimmed());
     }
     const std::pair<const char*, int> menus[] = {{"miFile", txt::MenuFile},
                                                  {"miView", txt::MenuView},
