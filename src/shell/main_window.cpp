@@ -407,16 +407,20 @@ void TFormMain::Reconstruction() {
 }
 void TFormMain::Forecast() {} // never offered
 
+void TFormMain::ActivateWindow(QMdiSubWindow* sub) {
+    if (sub->isMinimized()) sub->showNormal();
+    mdi_->setActiveSubWindow(sub);
+}
+
+void TFormMain::ActivateResult(int position) {
+    const QString caption = resultCaptions_.value(position - 1);
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (sub->windowTitle() == caption) return ActivateWindow(sub);
+}
+
 void TFormMain::PreviousResult() {
     const int index = ActiveResultIndex();
-    if (index <= 1) return;
-    const QString caption = resultCaptions_.value(index - 2);
-    for (QMdiSubWindow* sub : mdi_->subWindowList())
-        if (sub->windowTitle() == caption) {
-            if (sub->isMinimized()) sub->showNormal();
-            mdi_->setActiveSubWindow(sub);
-            return;
-        }
+    if (index > 1) ActivateResult(index - 1);
 }
 
 void TFormMain::NextResult() {
@@ -436,13 +440,7 @@ void TFormMain::NextResult() {
             return;
         }
     }
-    const QString caption = resultCaptions_.value(index);
-    for (QMdiSubWindow* sub : mdi_->subWindowList())
-        if (sub->windowTitle() == caption) {
-            if (sub->isMinimized()) sub->showNormal();
-            mdi_->setActiveSubWindow(sub);
-            return;
-        }
+    ActivateResult(index + 1);
 }
 
 void TFormMain::ShowReport() {
@@ -526,9 +524,7 @@ void TFormMain::FillWindowList() {
         act->setCheckable(true);
         act->setChecked(sub == mdi_->activeSubWindow());
         connect(act, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
-            if (!sub) return;
-            if (sub->isMinimized()) sub->showNormal();
-            mdi_->setActiveSubWindow(sub);
+            if (sub) ActivateWindow(sub);
         });
         windowListActions_.append(act);
     }

@@ -96,6 +96,8 @@ private:
     void RebuildMenuBar();
     void FillWindowList();
     void DiscardResults();
+    void ActivateWindow(QMdiSubWindow* sub); // restores a minimised window and brings it forward
+    void ActivateResult(int position);       // the window of the result entry at position
     void NotAvailableYet();
     QList<QWidget*> ChildWidgets() const;
     bool AskSaveReport(); // the close query; true when closing may go on

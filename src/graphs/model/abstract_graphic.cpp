@@ -385,4 +385,14 @@ void TAbstractGraphic::DrawZeroAxes() {
     }
 }
 
+bool TAbstractGraphic::DrawLegBoxFrame() {
+    const TGRect& r = LegBoxRect;
+    if (r.Width == 0 || r.Height == 0) return false;
+    Picture.Pen = TPenRec{0x000000, PenSolid, 1};
+    Picture.Brush = TBrushRec{0xFFFFFF, BrushSolid};
+    Picture.SetBackColor(0xFFFFFF);
+    Picture.Rectangle(r.Left, r.Top, r.Right(), r.Bottom());
+    return true;
+}
+
 } // namespace marv

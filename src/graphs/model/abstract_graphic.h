@@ -96,6 +96,8 @@ public:
 protected:
     // Text height and width in a font record, measured on the screen.
     int TH(const TFontRec& font, const QString& text) { return Picture.TextHeightOf(font, text); }
+    // The legend box's white frame; false when the box has no area (nothing drawn).
+    bool DrawLegBoxFrame();
     int TW(const TFontRec& font, const QString& text) { return Picture.TextWidthOf(font, text); }
 
     // Draws the marker of curve 1 or 2 centred on (x, y), with the pen and brush already set.

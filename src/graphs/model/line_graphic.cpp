@@ -39,12 +39,8 @@ void TGraphic1D::AutoTicksY() {
 
 void TGraphic1D::DrawLegBox() {
     const TGraphOptions& o = *Options;
+    if (!DrawLegBoxFrame()) return;
     const TGRect& r = LegBoxRect;
-    if (r.Width == 0 || r.Height == 0) return;
-    Picture.Pen = TPenRec{0x000000, PenSolid, 1};
-    Picture.Brush = TBrushRec{0xFFFFFF, BrushSolid};
-    Picture.SetBackColor(0xFFFFFF);
-    Picture.Rectangle(r.Left, r.Top, r.Right(), r.Bottom());
 
     const int th = TH(o.FontLegBox, QStringLiteral("0"));
     constexpr int sample = 30; // width of the line sample

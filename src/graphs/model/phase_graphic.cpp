@@ -48,12 +48,8 @@ void TGraphic2D::AutoTicksY() {
 
 void TGraphic2D::DrawLegBox() {
     const TGraphOptions& o = *Options;
+    if (!DrawLegBoxFrame()) return;
     const TGRect& r = LegBoxRect;
-    if (r.Width == 0 || r.Height == 0) return;
-    Picture.Pen = TPenRec{0x000000, PenSolid, 1};
-    Picture.Brush = TBrushRec{0xFFFFFF, BrushSolid};
-    Picture.SetBackColor(0xFFFFFF);
-    Picture.Rectangle(r.Left, r.Top, r.Right(), r.Bottom());
 
     const int th = TH(o.FontLegBox, QStringLiteral("0"));
     const QRect inner(QPoint(r.Left + 1, r.Top + 1), QSize(r.Width - 2, r.Height - 2));
