@@ -73,11 +73,7 @@ private:
         const QString title = QFileInfo(o_.file).fileName();
         RenderSeriesImage(current_.Values.span(), title, o_.imageOut,
                           QSize(o_.imageWidth, o_.imageHeight));
-        QString line = LoadText(TxtGraphSaved);
-        for (const QString& part : {title, o_.imageOut})
-            if (const int at = line.indexOf(QLatin1String("%s")); at >= 0)
-                line.replace(at, 2, part);
-        Print({line});
+        Print({FormatS(LoadText(TxtGraphSaved), {title, o_.imageOut})});
     }
 
     void Decompose() {

@@ -1,9 +1,11 @@
 #include "protocol.h"
 
 #include "shell/core/codepage.h"
+#include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
@@ -18,16 +20,6 @@ constexpr int kTextClipboardCopy = 377;
 constexpr int kTextGraphSaved = 378;
 constexpr int kTextDataSaved = 379;
 const QString kIndent = QStringLiteral("   ");
-
-// Fills the %s placeholders of a text in order.
-QString FormatS(QString pattern, const QStringList& args) {
-    for (const QString& arg : args) {
-        const qsizetype at = pattern.indexOf(QLatin1String("%s"));
-        if (at < 0) break;
-        pattern.replace(at, 2, arg);
-    }
-    return pattern;
-}
 } // namespace
 
 QString TProtocol::Timestamp() {
@@ -92,7 +84,7 @@ void TProtocol::SaveToFile(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(
-            QStringLiteral("Can't write file %1: %2").arg(path, file.errorString()).toStdString());
+            (LoadText(txt::CantWriteFile) + QDir::toNativeSeparators(path)).toStdString());
 }
 
 void TInfoProcess::BuildInfo(const QList<const QStringList*>& sources) {

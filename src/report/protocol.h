@@ -24,7 +24,8 @@ public:
     // Adds an empty line and the dated close line.
     void AppendCloseLine();
     // Writes every line ended by CR LF in the Windows-1251 code page, replacing the file.
-    // Throws std::runtime_error with a readable message when the file cannot be written.
+    // Throws std::runtime_error with the "Can't write the file" text of the language in force
+    // (UTF-8) when the file cannot be written; the file is then left as it was.
     void SaveToFile(const QString& path) const;
 
     const QStringList& Lines() const { return lines_; }

@@ -43,6 +43,16 @@ TEST_F(Report, EventLinesAreFormatted) {
     EXPECT_EQ(lines[7], "   Data 'D' are saved to the file : /tmp/d.txt.");
 }
 
+// A placeholder that a name brings in is part of the name, not a place for the next argument.
+TEST_F(Report, NamesHoldingPlaceholdersAreNotSubstitutedAgain) {
+    TProtocol report;
+    report.ReportGraphSaved("Sales%s", "/tmp/Sales%s.dat");
+    EXPECT_EQ(report.Lines().last(),
+              "   The graphic 'Sales%s' is saved to the file : /tmp/Sales%s.dat.");
+    EXPECT_EQ(FormatS("%s and %s", {"only"}), "only and %s");
+    EXPECT_EQ(FormatS("no place", {"x"}), "no place");
+}
+
 TEST_F(Report, ReplaceLinesKeepsTextAsGiven) {
     TProtocol report;
     QStringList edited = report.Lines();
@@ -73,9 +83,18 @@ TEST_F(Report, SavedFileIsAnsiWithCrLfAndEndsWithCloseLine) {
     EXPECT_EQ(lines[lines.size() - 3], "   \r");
 }
 
-TEST_F(Report, SaveIntoMissingFolderThrows) {
-    TProtocol report;
-    EXPECT_THROW(report.SaveToFile("/nonexistent-folder/x/run.prt"), std::runtime_error);
+TEST_F(Report, SaveIntoMissingFolderFailsWithTheTableText) {
+    for (Language language : {Language::English, Language::Russian}) {
+        SetLanguage(language);
+        TProtocol report;
+        try {
+            report.SaveToFile("/nonexistent-folder/x/run.prt");
+            FAIL();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      LoadText(1001) + "/nonexistent-folder/x/run.prt");
+        }
+    }
 }
 
 TEST_F(Report, StateInfoJoinsSourcesInOrder) {

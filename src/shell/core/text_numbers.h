@@ -453,5 +453,14 @@ inline constexpr int SessionStart = 380;
 // Texts added beyond the table (ExtraTextFirst on).
 inline constexpr int NotAvailableYet = 1000;
 inline constexpr int CantWriteFile = 1001;
+inline constexpr int ValuesOverflow = 1002;
+inline constexpr int ForecastTooLong = 1003;
+inline constexpr int HelpBack = 1004;
+inline constexpr int HelpForward = 1005;
+inline constexpr int HelpNotAvailable = 1006;
+inline constexpr int HelpFolderNotFound = 1007;
+inline constexpr int HelpInvalidEntry = 1008;
+inline constexpr int HintSaveImageSvg = 1009;
+inline constexpr int HintSaveImagePng = 1010;
 
 } // namespace marv::txt

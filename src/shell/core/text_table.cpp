@@ -434,6 +434,15 @@ constexpr TextPair kTexts[] = {
     // Texts added beyond the table.
     {1000, "Эта команда станет доступна в следующей версии программы.", "This command becomes available in a later version of the program."},
     {1001, "Не могу записать файл ", "Can't write the file "},
+    {1002, "Значения ряда слишком велики: при вычислении возникает переполнение.", "The values of the series are too large: the computation overflows."},
+    {1003, "Ряд вместе с прогнозом может содержать не более 8191 точки: можно спрогнозировать не более %d точек.", "The series with its forecast may hold at most 8191 points: at most %d points can be forecast."},
+    {1004, "Назад", "Back"},
+    {1005, "Вперёд", "Forward"},
+    {1006, "Справка недоступна", "Help is not available"},
+    {1007, "Не найдена папка справки. Укажите её в переменной окружения MARV_HELP_DIR.", "The help folder was not found. Name it in the environment variable MARV_HELP_DIR."},
+    {1008, "Неверная ссылка в карте справки: ", "Invalid entry in the help map: "},
+    {1009, "Сохранение изображения в формате SVG", "Save image as SVG"},
+    {1010, "Сохранение изображения в формате PNG", "Save image as PNG"},
 };
 // clang-format on
 

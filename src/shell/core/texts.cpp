@@ -40,4 +40,19 @@ QString LoadText(int k) {
     return LoadText(k, CurrentLanguage());
 }
 
+QString FormatS(const QString& pattern, const QStringList& args) {
+    QString out;
+    out.reserve(pattern.size());
+    qsizetype from = 0;
+    for (const QString& arg : args) {
+        const qsizetype at = pattern.indexOf(QLatin1String("%s"), from);
+        if (at < 0) break;
+        out += QStringView(pattern).mid(from, at - from);
+        out += arg;
+        from = at + 2;
+    }
+    out += QStringView(pattern).mid(from);
+    return out;
+}
+
 } // namespace marv

@@ -1,6 +1,7 @@
 #pragma once
 // The bilingual text table: text k is a Russian/English pair, chosen by the language flag.
 #include <QString>
+#include <QStringList>
 
 namespace marv {
 
@@ -27,5 +28,10 @@ QString LoadText(int k);
 
 // Text k in a given language, for callers that must not depend on the global flag.
 QString LoadText(int k, Language language);
+
+// Fills the "%s" placeholders of a text with args, in order, in one pass over the text: what
+// an argument brings in (a file named "Sales%s.dat") is never taken for a placeholder.
+// Placeholders beyond the arguments stay as they are.
+QString FormatS(const QString& pattern, const QStringList& args);
 
 } // namespace marv
