@@ -2,6 +2,9 @@
 
 #include "shell/core/codepage.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace marv {
 
 bool TLineReader::Fill() {
@@ -25,27 +28,39 @@ bool TLineReader::Fill() {
 }
 
 bool TLineReader::ReadLine(QByteArray& line) {
-    line.clear();
+    line.resize(0);   // keeps the capacity for the next line
     bool any = false; // something of this line (even its terminator) was seen
     bool cut = false;
     for (;;) {
         if (pos_ >= buffer_.size() && !Fill()) break;
-        const char c = buffer_[pos_++];
         if (skipLf_) {
             skipLf_ = false;
-            if (c == '\n') continue;
+            if (buffer_[pos_] == '\n') {
+                ++pos_;
+                continue;
+            }
         }
-        if (c == '\n' || c == '\r') {
-            skipLf_ = c == '\r';
+        // Take the run up to the next terminator (or the end of the buffer) at once.
+        const char* begin = buffer_.constData() + pos_;
+        const char* end = buffer_.constData() + buffer_.size();
+        const char* stop = begin;
+        while (stop != end && *stop != '\n' && *stop != '\r')
+            ++stop;
+        const qsizetype length = stop - begin;
+        if (length > 0) {
+            any = true;
+            if (std::memchr(begin, '\0', static_cast<size_t>(length))) sawNul_ = true;
+            const qsizetype room = MaxLineBytes - line.size();
+            line.append(begin, std::min(length, room));
+            if (length > room) cut = true;
+        }
+        pos_ += length;
+        if (stop != end) {
+            skipLf_ = *stop == '\r';
+            ++pos_;
             any = true;
             break;
         }
-        any = true;
-        if (c == '\0') sawNul_ = true;
-        if (line.size() < MaxLineBytes)
-            line.append(c);
-        else
-            cut = true;
     }
     if (cut && keepUtf8_) CutAtUtf8Boundary(line);
     return any;

@@ -5,6 +5,8 @@
 #include "shell/core/texts.h"
 #include "shell/core/ui_services.h"
 
+#include <algorithm>
+
 namespace marv {
 namespace {
 
@@ -23,6 +25,10 @@ TOwnFormat::TOwnFormat(const SourceFormat& format, TInputData& target, IVariable
 }
 
 bool TOwnFormat::InterpretLine(const QByteArray& raw) {
+    // A line of spaces and control bytes is blank in every code page: skip it undecoded.
+    if (std::all_of(raw.begin(), raw.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 33; }))
+        return true;
     return InterpretText(DecodeDataLine(raw, Format.AnsiCode));
 }
 

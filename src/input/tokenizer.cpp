@@ -2,6 +2,7 @@
 
 #include "shell/core/codepage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -157,7 +158,7 @@ bool TrimLeading(QString& line) {
     qsizetype i = 0;
     while (i < line.size() && line[i].unicode() < 33)
         ++i;
-    line.remove(0, i);
+    if (i > 0) line.remove(0, i);
     return !line.isEmpty();
 }
 
@@ -187,6 +188,10 @@ bool AnsiLineToText(const QByteArray& raw, QString& line) {
 }
 
 QString DecodeDataLine(const QByteArray& raw, bool ansiCode) {
+    // Plain ASCII reads the same in every code page and in UTF-8.
+    if (std::all_of(raw.begin(), raw.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(raw);
     QString line;
     if (ansiCode)
         AnsiLineToText(raw, line);

@@ -120,6 +120,27 @@ TEST(LineReader, EndsLinesOnCrLfAndCutsLongLines) {
     EXPECT_FALSE(reader.SawNul());
 }
 
+// The reader fills a 64 KiB buffer at a time: lines, CR LF pairs and long lines that straddle
+// a refill read the same as anywhere else.
+TEST(LineReader, LinesAcrossBufferRefills) {
+    const int block = 64 * 1024;
+    QByteArray data(block - 1, ' ');
+    data += "\r\n"; // CR ends the first block, its LF opens the second
+    data += "12";
+    data += QByteArray(block - 2 - 3 - 150, 'y') + QByteArray(300, 'z') + "\nend\r";
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    TLineReader reader(buffer);
+    QByteArray line;
+    QList<QByteArray> lines;
+    while (reader.ReadLine(line))
+        lines.append(line);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QByteArray(block - 1, ' ').left(255));
+    EXPECT_EQ(lines[1], "12" + QByteArray(253, 'y'));
+    EXPECT_EQ(lines[2], "end");
+}
+
 TEST(LineReader, LongUtf8LineIsCutAtACharacterBoundary) {
     // 127 two-byte letters = 254 bytes, then one more letter straddling byte 255.
     QString text(128, QChar(0x0416));
