@@ -5,8 +5,8 @@
 #include "shell/dialogs/help_context.h"
 
 #include <QKeyEvent>
-#include <QWidget>
 #include <QScopeGuard>
+#include <QWidget>
 #include <exception>
 #include <utility>
 

@@ -40,13 +40,13 @@ private slots:
     // A disabled group must not be drawn in the interface colour, or it looks enabled: the
     // colour goes to the enabled controls only, whatever the colour (black included).
     void disabledGroupLooksDisabledInTheInterfaceColour() {
-        const QColor disabledText = QApplication::palette().color(QPalette::Disabled,
-                                                                  QPalette::WindowText);
+        const QColor disabledText =
+            QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
         for (const QColor color : {QColor(0, 0, 0x80), QColor(Qt::black)}) {
             TFormSourceDat dlg;
             TFontRec font;
-            font.Color = static_cast<std::uint32_t>(color.red() | color.green() << 8 |
-                                                    color.blue() << 16);
+            font.Color =
+                static_cast<std::uint32_t>(color.red() | color.green() << 8 | color.blue() << 16);
             dlg.SetInterfaceFont(font);
             dlg.Prepare("x.dat", SourceFormat{}); // unstructured: the names group is disabled
             dlg.show();

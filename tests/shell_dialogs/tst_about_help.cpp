@@ -205,10 +205,9 @@ private slots:
             QCOMPARE(help.windowTitle(), LoadText(txt::MenuHelp).remove('&'));
 
             help.ShowHelpContext(80);
-            QVERIFY(help.Browser()->toPlainText().contains(LoadText(txt::HelpPageNotFound) +
-                                                           guide.Path(language == Language::English
-                                                                          ? "en/gone.html"
-                                                                          : "ru/gone.html")));
+            QVERIFY(help.Browser()->toPlainText().contains(
+                LoadText(txt::HelpPageNotFound) +
+                guide.Path(language == Language::English ? "en/gone.html" : "ru/gone.html")));
             help.close();
         }
     }

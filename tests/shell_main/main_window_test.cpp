@@ -1,16 +1,23 @@
 // The main window's enabling rules, Open, the navigation buttons and the close query, with every
 // modal interaction scripted.
+#include "shell/core/codepage.h"
 #include "shell/core/scripted_services.h"
+#include "shell/core/settings.h"
 #include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
+#include "shell/dialogs/help_window.h"
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <deque>
@@ -97,6 +104,7 @@ private:
 
 private slots:
     void initTestCase() { SetLanguage(Language::English); }
+    void cleanup() { SetLanguage(Language::English); }
 
     void freshStartOffersOnlyTheAlwaysAvailableCommands() {
         Fixture f;
@@ -241,6 +249,59 @@ private slots:
         QCOMPARE(f.files.asked.size(), 1);
         f.window.action("miHelpContents")->trigger();
         QCOMPARE(f.helpContexts, QList<int>{10});
+    }
+
+    // The report-save failure names the file in the text table's words, in the language in
+    // force; the failed attempt leaves the report as it was, so the next one saves it once.
+    void failedReportSaveSaysSoAndTheNextAttemptSavesOnce() {
+        SetLanguage(Language::Russian);
+        Fixture f;
+        f.OpenFile(f.WriteData("a.dat", "1 2 3 5\n"));
+        const QString unwritable = f.dir.filePath("missing/run.prt");
+        f.messages.Answer(ResultYes);
+        f.files.answers.push_back(unwritable);
+        QVERIFY(!f.window.close());
+        QCOMPARE(f.messages.shown.last().text,
+                 LoadText(txt::CantWriteFile) + QDir::toNativeSeparators(unwritable));
+        QCOMPARE(f.messages.shown.last().kind, int(MsgError));
+
+        const QString report = f.dir.filePath("run.prt");
+        f.messages.Answer(ResultYes);
+        f.files.answers.push_back(report);
+        QVERIFY(f.window.close());
+        QFile saved(report);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray closeLine =
+            "   " + EncodeCodePage(LoadText(txt::CloseSession), CodePage::Ansi1251);
+        QCOMPARE(saved.readAll().count("\r\n" + closeLine), 1);
+    }
+
+    // The guide is a companion window: Exit ends the run (and so writes the settings) while it
+    // is open.
+    void exitEndsTheProgramWhileHelpIsOpen() {
+        Fixture f;
+        THelpWindow help;
+        f.window.show();
+        help.ShowHelpContext(10);
+        QVERIFY(help.isVisible());
+        QTimer::singleShot(0, f.window.action("miExit"), &QAction::trigger);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void statusLineTakesTheInterfaceColour() {
+        const TFontRec saved = InterfaceFont();
+        TFontRec navy = saved;
+        navy.Color = 0x800000; // 0x00BBGGRR
+        SetInterfaceFont(navy);
+        Fixture f;
+        SetInterfaceFont(saved);
+        const QPalette palette = f.window.statusBar()->palette();
+        QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 0x80));
+        QVERIFY(palette.color(QPalette::Disabled, QPalette::WindowText) != QColor(0, 0, 0x80));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "help_locator.h"
 
+#include <QMdiSubWindow>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,8 +17,14 @@ void SetHelpContext(QWidget& widget, int context) {
 
 int HelpContextOf(const QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
-        const QVariant context = widget->property(kHelpContextProperty);
-        if (context.isValid()) return context.toInt();
+        // The frame of a child window holds the keyboard for the window inside it.
+        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(widget);
+            frame && frame->widget())
+            if (const QVariant inside = frame->widget()->property(kHelpContextProperty);
+                inside.isValid())
+                return inside.toInt();
+        if (const QVariant context = widget->property(kHelpContextProperty); context.isValid())
+            return context.toInt();
     }
     return HelpContents;
 }

@@ -7,7 +7,8 @@ namespace marv {
 
 void SetHelpContext(QWidget& widget, int context);
 
-// The context set on the widget or its nearest parent; the contents when none is set.
+// The context set on the widget or its nearest parent (for the frame of a child window of the
+// main window, the window inside it); the contents when none is set.
 int HelpContextOf(const QWidget* widget);
 
 } // namespace marv
