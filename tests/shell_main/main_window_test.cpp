@@ -277,19 +277,31 @@ private slots:
     }
 
     // The guide is a companion window: Exit ends the run (and so writes the settings) while it
-    // is open.
+    // is open; the report question still comes first, and Cancel keeps the program running.
     void exitEndsTheProgramWhileHelpIsOpen() {
         Fixture f;
+        f.OpenFile(f.WriteData("a.dat", "1 2 3 5\n"));
         THelpWindow help;
         f.window.show();
         help.ShowHelpContext(10);
-        QVERIFY(help.isVisible());
-        QTimer::singleShot(0, f.window.action("miExit"), &QAction::trigger);
+        f.messages.Answer(ResultCancel);
+        f.messages.Answer(ResultNo);
+        bool keptAfterCancel = false;
+        QTimer::singleShot(0, &f.window, [&] {
+            f.window.action("miExit")->trigger(); // Cancel
+            QTimer::singleShot(50, &f.window, [&] {
+                keptAfterCancel = f.window.isVisible() && help.isVisible();
+                f.window.action("miExit")->trigger(); // No
+            });
+        });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
         watchdog.start(5000);
         QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(keptAfterCancel);
+        QCOMPARE(f.messages.shown.size(), 2);
+        QCOMPARE(f.messages.shown[0].text, LoadText(txt::SaveReportQuery));
     }
 
     void statusLineTakesTheInterfaceColour() {
