@@ -3,7 +3,7 @@
 #include "graphs/panels/graph_panel.h"
 #include "input/form_choice_var.h"
 #include "input/form_source_dat.h"
-#include "shell/core/abort.h"
+#include "shell/application.h"
 #include "shell/core/settings.h"
 #include "shell/core/ui_services.h"
 #include "shell/dialogs/about_box.h"
@@ -13,6 +13,7 @@
 #include "shell/dialogs/show_process.h"
 #include "shell/main_window.h"
 #include "shell/qt_file_dialogs.h"
+#include "shell/qt_translations.h"
 #include "shell/text_window.h"
 
 #include <QApplication>
@@ -20,30 +21,9 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <exception>
-
-namespace {
-
-// Shows what a command let escape, as the toolkit's default error report would, and goes on.
-class Application : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const marv::EAbort&) {
-            return false; // Stop was confirmed: the command ends silently
-        } catch (const std::exception& error) {
-            marv::ShowError(QString::fromUtf8(error.what()));
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
-    Application app(argc, argv);
+    marv::TApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("marvolenti"));
     QApplication::setApplicationVersion(QStringLiteral(MARV_VERSION));
     QApplication::setWindowIcon(marv::ProgramIcon());
@@ -51,6 +31,8 @@ int main(int argc, char* argv[]) {
 
     // The settings choose the language before any text is loaded; written back at exit.
     marv::TIniWork settings;
+    marv::QtTranslations qtTranslations;
+    qtTranslations.Use(settings.language());
     marv::TSession session;
 
     marv::QtFileDialogs files;
@@ -68,6 +50,7 @@ int main(int argc, char* argv[]) {
     deps.sourceFormat = &sourceFormat;
     deps.chooser = &chooser;
     deps.showHelp = [&help](int context) { help.ShowHelpContext(context); };
+    app.SetHelpHandler(deps.showHelp); // F1 that no window takes, anywhere
     deps.showAbout = [&about] { about.exec(); };
     deps.showText = [&textWindow](const QString& title, const QStringList& lines) {
         textWindow.SetContent(title, lines);

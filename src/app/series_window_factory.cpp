@@ -7,6 +7,7 @@
 #include "shell/core/settings.h"
 #include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
+#include "shell/dialogs/help_context.h"
 #include "shell/menu_merge.h"
 
 #include <QEvent>
@@ -16,6 +17,8 @@
 
 namespace marv {
 namespace {
+
+constexpr int kSingleGraphHelp = 30; // the guide's page on single-graph windows
 
 // The loaded series as a line graph: the window keeps its own copy of the values and of the
 // graph options, so nothing it shows can change under it.
@@ -46,6 +49,7 @@ public:
         panel_->SetGraph(&options_, &view_);
         panel_->Surface().installEventFilter(this);
         setMinimumSize(320, 220);
+        SetHelpContext(*this, kSingleGraphHelp);
     }
 
     void DrawInRect(QPainter& painter, const QRect& rect) override {

@@ -7,6 +7,7 @@
 #include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 #include "shell/core/ui_services.h"
+#include "shell/dialogs/interface_font.h"
 #include "shell/dialogs/program_icons.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -194,7 +194,6 @@ void TFormMain::CreateMenus() {
     auto menu = [this](const char* name, int group, std::initializer_list<const char*> items) {
         auto* m = new QMenu(this);
         m->setObjectName(QLatin1String(name));
-        m->installEventFilter(this); // F1 while the menu is open → help
         for (const char* item : items) {
             if (item == nullptr)
                 m->addSeparator();
@@ -293,6 +292,9 @@ void TFormMain::ApplyTexts() {
 
 void TFormMain::ApplyInterfaceFont() {
     setFont(FontFromRec(InterfaceFont()));
+    // The menus and the toolbar keep the desktop's colours; the status line's hints are the
+    // window's own text and take the interface colour, as the dialogs' texts do.
+    ApplyInterfaceTextColor(*statusBar(), InterfaceFont());
 }
 
 void TFormMain::SetFlags(bool transform, bool decompose, bool reconstruct) {
@@ -540,9 +542,12 @@ bool TFormMain::AskSaveReport() {
                               QString()};
     const std::optional<QString> path = deps_.files->SaveFile(request);
     if (!path) return false;
-    session_.Report.AppendCloseLine();
+    // The close line goes into the saved copy only: a failed attempt leaves the report as it
+    // was for the next one.
+    TProtocol closed = session_.Report;
+    closed.AppendCloseLine();
     try {
-        session_.Report.SaveToFile(*path);
+        closed.SaveToFile(*path);
     } catch (const std::exception& error) {
         ShowError(QString::fromStdString(error.what()));
         return false;
@@ -556,15 +561,6 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-}
-
-bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        HelpContents();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace marv

@@ -2,8 +2,10 @@
 #include "input/form_source_dat.h"
 #include "input/form_view_inp_data.h"
 #include "shell/core/codepage.h"
+#include "shell/core/font_rec.h"
 #include "shell/core/texts.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -33,6 +35,43 @@ private slots:
         QVERIFY(dlg.RGrp_Var->isEnabled());
         QCOMPARE(dlg.Shown(), (SourceFormat{true, false, false, false}));
         QCOMPARE(dlg.Viewer().windowTitle(), QString("x.dat"));
+    }
+
+    // A disabled group must not be drawn in the interface colour, or it looks enabled: the
+    // colour goes to the enabled controls only, whatever the colour (black included).
+    void disabledGroupLooksDisabledInTheInterfaceColour() {
+        const QColor disabledText =
+            QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+        for (const QColor color : {QColor(0, 0, 0x80), QColor(Qt::black)}) {
+            TFormSourceDat dlg;
+            TFontRec font;
+            font.Color =
+                static_cast<std::uint32_t>(color.red() | color.green() << 8 | color.blue() << 16);
+            dlg.SetInterfaceFont(font);
+            dlg.Prepare("x.dat", SourceFormat{}); // unstructured: the names group is disabled
+            dlg.show();
+            QVERIFY(!dlg.RGrp_Var->isEnabled());
+            QAbstractButton* enabledItem = dlg.Fix->button(0);
+            QAbstractButton* disabledItem = dlg.Var->button(0);
+            QCOMPARE(enabledItem->palette().color(QPalette::WindowText), color);
+            QCOMPARE(disabledItem->palette().color(QPalette::WindowText), disabledText);
+            QCOMPARE(dlg.RGrp_Var->palette().color(QPalette::Text), disabledText);
+            QVERIFY(disabledText != color);
+
+            // What the user sees: the enabled group holds text pixels of the colour, the
+            // disabled one none.
+            if (color == Qt::black) continue; // black also draws the frames of both groups
+            auto pixelsOf = [&](QWidget* widget) {
+                const QImage image = widget->grab().toImage();
+                int count = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        count += image.pixelColor(x, y) == color;
+                return count;
+            };
+            QVERIFY(pixelsOf(dlg.RGrp_Fix) > 0);
+            QCOMPARE(pixelsOf(dlg.RGrp_Var), 0);
+        }
     }
 
     void okStoresAndCancelKeeps() {

@@ -1,22 +1,26 @@
+#include "modal_driver.h"
 #include "shell/core/font_convert.h"
+#include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 #include "shell/dialogs/about_box.h"
-#include "shell/dialogs/fit_form.h"
 #include "shell/dialogs/help_window.h"
 #include "shell/dialogs/program_icons.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
+#include <memory>
 
 using namespace marv;
 
@@ -38,12 +42,49 @@ void WriteFile(const QString& path, const QByteArray& text) {
     file.write(text);
 }
 
+// A guide in both languages with a long page for context 60, a map entry that leads outside
+// the guide (70) and one whose page is missing (80); MARV_HELP_DIR names it while it lives.
+class TestGuide {
+public:
+    TestGuide() {
+        QByteArray longPage = "<html><head><title>Long</title></head><body>";
+        for (int i = 0; i < 300; ++i)
+            longPage += "<p>Paragraph " + QByteArray::number(i) + "</p>";
+        longPage += "</body></html>";
+        for (const char* language : {"en", "ru"}) {
+            const QString folder = dir_.path() + "/" + language;
+            WriteFile(folder + "/contexts.txt",
+                      "10 index.html\n60 long.html\n70 ../outside.html\n80 gone.html\n");
+            WriteFile(folder + "/index.html", "<html><body>Contents page</body></html>");
+            WriteFile(folder + "/long.html", longPage);
+        }
+        qputenv("MARV_HELP_DIR", dir_.path().toUtf8());
+    }
+    ~TestGuide() { qunsetenv("MARV_HELP_DIR"); }
+    QString Path(const QString& relative) const {
+        return QDir::toNativeSeparators(QDir(dir_.path()).absoluteFilePath(relative));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Pages down in the help window as the user would: through the window system, where a modal
+// dialog keeps the keys from every window it blocks. True when the page moved.
+bool PageDownScrolls(THelpWindow& help) {
+    QScrollBar* bar = help.Browser()->verticalScrollBar();
+    const int before = bar->value();
+    QTest::keyClick(help.windowHandle(), Qt::Key_PageDown);
+    return bar->value() > before;
+}
+
 } // namespace
 
 class TestAboutHelp : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { SetLanguage(Language::English); }
+    void cleanup() { SetLanguage(Language::English); }
 
     void aboutBoxShowsTheUnscrambledContacts() {
         TAboutBox about;
@@ -86,28 +127,6 @@ private slots:
         for (QLabel* label : labels)
             QCOMPARE(label->font().family(), family);
         QVERIFY(about.findChild<QLabel*>(QStringLiteral("Lab_Product"))->font().bold());
-    }
-
-    void fitFormLeavesEqualMargins() {
-        QWidget form;
-        auto* a = new QPushButton(&form);
-        a->setGeometry(8, 10, 80, 24);
-        auto* group = new QGroupBox(&form);
-        group->setGeometry(100, 10, 150, 100);
-        auto* nested = new QPushButton(group);
-        nested->setGeometry(20, 30, 60, 24); // inside the group: ends at 100 + 80 = 180
-        auto* scroll = new QScrollArea(&form);
-        scroll->setGeometry(8, 60, 80, 40);
-        auto* content = new QWidget;
-        content->resize(2000, 2000); // scrolled inside the area, not a control of the form
-        scroll->setWidget(content);
-        FitFormToControls(form);
-        QCOMPARE(form.size(), QSize(8 + 250, 10 + 110));
-
-        QWidget empty;
-        empty.resize(123, 45);
-        FitFormToControls(empty);
-        QCOMPARE(empty.size(), QSize(123, 45));
     }
 
     void toolbarGlyphsAndProgramIconExist() {
@@ -154,8 +173,9 @@ private slots:
         QCOMPARE(browser->source().fileName(), QStringLiteral("index.html"));
 
         help.ShowHelpContext(30); // mapped but missing: a message, not a blank page
-        QVERIFY(browser->toPlainText().contains(QStringLiteral("gone.html")));
-        QVERIFY(browser->toPlainText().contains(QStringLiteral("missing")));
+        QVERIFY(browser->toPlainText().contains(
+            LoadText(txt::HelpPageNotFound) +
+            QDir::toNativeSeparators(QDir(dir.path()).absoluteFilePath("en/gone.html"))));
 
         qputenv("MARV_HELP_DIR", QByteArray("/nonexistent/help"));
         THelpWindow nowhere(nullptr, QStringLiteral("/nonexistent/bin"));
@@ -164,6 +184,86 @@ private slots:
         QVERIFY(!nowhere.Browser()->toPlainText().trimmed().isEmpty() ||
                 !nowhere.HelpRoot().isEmpty());
         qunsetenv("MARV_HELP_DIR");
+    }
+
+    void helpWindowWordsComeFromTheTable() {
+        TestGuide guide;
+        for (Language language : {Language::Russian, Language::English}) {
+            SetLanguage(language);
+            THelpWindow help;
+            auto caption = [&](const char* name) {
+                return help.findChild<QToolButton*>(QLatin1String(name))->text();
+            };
+            QCOMPARE(caption("bBack"), LoadText(txt::HelpBack));
+            QCOMPARE(caption("bForward"), LoadText(txt::HelpForward));
+            QCOMPARE(caption("bHome"), LoadText(txt::MenuHelpContents).remove('&'));
+
+            help.ShowHelpContext(70);
+            const QString problem = help.Browser()->toPlainText();
+            QVERIFY(problem.contains(LoadText(txt::HelpNotAvailable)));
+            QVERIFY(problem.contains(LoadText(txt::HelpInvalidEntry) + "../outside.html"));
+            QCOMPARE(help.windowTitle(), LoadText(txt::MenuHelp).remove('&'));
+
+            help.ShowHelpContext(80);
+            QVERIFY(help.Browser()->toPlainText().contains(
+                LoadText(txt::HelpPageNotFound) +
+                guide.Path(language == Language::English ? "en/gone.html" : "ru/gone.html")));
+            help.close();
+        }
+    }
+
+    // Qt blocks every window but a modal dialog's own children while the dialog runs.
+    void helpFromAModalDialogCanBeScrolledAndOutlivesIt() {
+        TestGuide guide;
+        THelpWindow help;
+        auto dialog = std::make_unique<QDialog>();
+        bool scrolled = false;
+        marv::test::WhenShown(marv::test::ModalOf<QDialog>(), [&](QWidget* modal) {
+            help.ShowHelpContext(60);
+            scrolled = PageDownScrolls(help);
+            modal->close();
+        });
+        dialog->exec();
+        QVERIFY(scrolled);
+        dialog.reset(); // the dialog's children go with it; the help window must not
+        QVERIFY(help.isVisible());
+        QVERIFY(help.parentWidget() == nullptr);
+        QVERIFY(PageDownScrolls(help));
+    }
+
+    // Help shown in a dialog stays readable in a message box on top of it and, when the box
+    // closes, in the dialog again.
+    void helpFollowsNestedModalDialogs() {
+        TestGuide guide;
+        THelpWindow help;
+        QDialog outer;
+        bool inOuter = false, inInner = false, backInOuter = false;
+        marv::test::WhenShown(marv::test::ModalOf<QDialog>(), [&](QWidget* modal) {
+            help.ShowHelpContext(60);
+            inOuter = PageDownScrolls(help);
+            QDialog inner(modal);
+            marv::test::WhenShown(
+                [&inner] { return QApplication::activeModalWidget() == &inner ? &inner : nullptr; },
+                [&](QWidget*) {
+                    inInner = PageDownScrolls(help);
+                    inner.close();
+                });
+            inner.exec();
+            backInOuter = PageDownScrolls(help);
+            modal->close();
+        });
+        outer.exec();
+        QVERIFY(inOuter);
+        QVERIFY(inInner);
+        QVERIFY(backInOuter);
+    }
+
+    void f1InTheHelpWindowStaysOnThePage() {
+        TestGuide guide;
+        THelpWindow help;
+        help.ShowHelpContext(60);
+        QTest::keyClick(help.Browser(), Qt::Key_F1);
+        QCOMPARE(help.Browser()->source().fileName(), QStringLiteral("long.html"));
     }
 };
 

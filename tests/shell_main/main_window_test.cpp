@@ -1,16 +1,23 @@
 // The main window's enabling rules, Open, the navigation buttons and the close query, with every
 // modal interaction scripted.
+#include "shell/core/codepage.h"
 #include "shell/core/scripted_services.h"
+#include "shell/core/settings.h"
 #include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
+#include "shell/dialogs/help_window.h"
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <deque>
@@ -97,6 +104,7 @@ private:
 
 private slots:
     void initTestCase() { SetLanguage(Language::English); }
+    void cleanup() { SetLanguage(Language::English); }
 
     void freshStartOffersOnlyTheAlwaysAvailableCommands() {
         Fixture f;
@@ -241,6 +249,71 @@ private slots:
         QCOMPARE(f.files.asked.size(), 1);
         f.window.action("miHelpContents")->trigger();
         QCOMPARE(f.helpContexts, QList<int>{10});
+    }
+
+    // The report-save failure names the file in the text table's words, in the language in
+    // force; the failed attempt leaves the report as it was, so the next one saves it once.
+    void failedReportSaveSaysSoAndTheNextAttemptSavesOnce() {
+        SetLanguage(Language::Russian);
+        Fixture f;
+        f.OpenFile(f.WriteData("a.dat", "1 2 3 5\n"));
+        const QString unwritable = f.dir.filePath("missing/run.prt");
+        f.messages.Answer(ResultYes);
+        f.files.answers.push_back(unwritable);
+        QVERIFY(!f.window.close());
+        QCOMPARE(f.messages.shown.last().text,
+                 LoadText(txt::CantWriteFile) + QDir::toNativeSeparators(unwritable));
+        QCOMPARE(f.messages.shown.last().kind, int(MsgError));
+
+        const QString report = f.dir.filePath("run.prt");
+        f.messages.Answer(ResultYes);
+        f.files.answers.push_back(report);
+        QVERIFY(f.window.close());
+        QFile saved(report);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray closeLine =
+            "   " + EncodeCodePage(LoadText(txt::CloseSession), CodePage::Ansi1251);
+        QCOMPARE(saved.readAll().count("\r\n" + closeLine), 1);
+    }
+
+    // The guide is a companion window: Exit ends the run (and so writes the settings) while it
+    // is open; the report question still comes first, and Cancel keeps the program running.
+    void exitEndsTheProgramWhileHelpIsOpen() {
+        Fixture f;
+        f.OpenFile(f.WriteData("a.dat", "1 2 3 5\n"));
+        THelpWindow help;
+        f.window.show();
+        help.ShowHelpContext(10);
+        f.messages.Answer(ResultCancel);
+        f.messages.Answer(ResultNo);
+        bool keptAfterCancel = false;
+        QTimer::singleShot(0, &f.window, [&] {
+            f.window.action("miExit")->trigger(); // Cancel
+            QTimer::singleShot(50, &f.window, [&] {
+                keptAfterCancel = f.window.isVisible() && help.isVisible();
+                f.window.action("miExit")->trigger(); // No
+            });
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(keptAfterCancel);
+        QCOMPARE(f.messages.shown.size(), 2);
+        QCOMPARE(f.messages.shown[0].text, LoadText(txt::SaveReportQuery));
+    }
+
+    void statusLineTakesTheInterfaceColour() {
+        const TFontRec saved = InterfaceFont();
+        TFontRec navy = saved;
+        navy.Color = 0x800000; // 0x00BBGGRR
+        SetInterfaceFont(navy);
+        Fixture f;
+        SetInterfaceFont(saved);
+        const QPalette palette = f.window.statusBar()->palette();
+        QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 0x80));
+        QVERIFY(palette.color(QPalette::Disabled, QPalette::WindowText) != QColor(0, 0, 0x80));
     }
 };
 

@@ -3,25 +3,29 @@
 #include "help_locator.h"
 #include "interface_font.h"
 #include "program_icons.h"
+#include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace marv {
 namespace {
 
-// The few words of the help window that the text table does not hold.
-QString Word(const char* russian, const char* english) {
-    return CurrentLanguage() == Language::English ? QString::fromUtf8(english)
-                                                  : QString::fromUtf8(russian);
+// A menu caption as a plain word: without the accelerator mark.
+QString PlainCaption(int text) {
+    return LoadText(text).remove(QLatin1Char('&'));
 }
 
 QToolButton* MakeButton(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
@@ -45,6 +49,9 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& exeDir)
     : QWidget(parent, Qt::Window), exeDir_(exeDir) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowIcon(ProgramIcon());
+    // A companion of the main window: closing the main window ends the program even while
+    // the guide is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 620);
 
     back_ = MakeButton(this, "bBack", QStyle::SP_ArrowBack);
@@ -64,6 +71,10 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& exeDir)
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, &THelpWindow::UpdateTitle);
+    // A dialog opened while the guide is shown takes it along, so it can still be read.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (isVisible()) FollowModalDialog();
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -82,9 +93,9 @@ THelpWindow::THelpWindow(QWidget* parent, const QString& exeDir)
 }
 
 void THelpWindow::ApplyTexts() {
-    back_->setText(Word("Назад", "Back"));
-    forward_->setText(Word("Вперёд", "Forward"));
-    home_->setText(Word("Содержание", "Contents"));
+    back_->setText(LoadText(txt::HelpBack));
+    forward_->setText(LoadText(txt::HelpForward));
+    home_->setText(PlainCaption(txt::MenuHelpContents));
     UpdateTitle();
 }
 
@@ -93,16 +104,15 @@ void THelpWindow::SetInterfaceFont(const TFontRec& rec) {
 }
 
 void THelpWindow::UpdateTitle() {
-    QString title = LoadText(5).remove(QLatin1Char('&'));
-    if (title.isEmpty()) title = Word("Справка", "Help");
+    const QString title = PlainCaption(txt::MenuHelp);
     const QString page = browser_->documentTitle();
     setWindowTitle(page.isEmpty() ? title : title + QStringLiteral(" - ") + page);
 }
 
 void THelpWindow::ShowProblem(const QString& message) {
-    browser_->setHtml(QStringLiteral("<h3>%1</h3><p>%2</p>")
-                          .arg(Word("Справка недоступна", "Help is not available").toHtmlEscaped(),
-                               message.toHtmlEscaped()));
+    browser_->setHtml(
+        QStringLiteral("<h3>%1</h3><p>%2</p>")
+            .arg(LoadText(txt::HelpNotAvailable).toHtmlEscaped(), message.toHtmlEscaped()));
     UpdateTitle();
 }
 
@@ -110,10 +120,7 @@ void THelpWindow::ShowHelpContext(int context) {
     const QString exeDir = exeDir_.isEmpty() ? QCoreApplication::applicationDirPath() : exeDir_;
     root_ = FindHelpRoot(exeDir);
     if (root_.isEmpty()) {
-        ShowProblem(Word("Не найдена папка справки. Укажите её в переменной окружения "
-                         "MARV_HELP_DIR.",
-                         "The help folder was not found. Name it in the environment variable "
-                         "MARV_HELP_DIR."));
+        ShowProblem(LoadText(txt::HelpFolderNotFound));
     } else {
         QString languageDir = root_ + QLatin1Char('/') + HelpLanguageFolder(CurrentLanguage());
         if (!QFileInfo(languageDir).isDir()) // a guide in the other language beats none
@@ -133,20 +140,51 @@ void THelpWindow::ShowHelpContext(int context) {
             break;
         }
         case HelpProblem::InvalidEntry:
-            ShowProblem(
-                Word("Неверная ссылка в карте справки: ", "Invalid entry in the help map: ") +
-                target.detail);
+            ShowProblem(LoadText(txt::HelpInvalidEntry) + target.detail);
             break;
         case HelpProblem::MissingPage:
-            ShowProblem(Word("Нет страницы справки: ", "The help page is missing: ") +
-                        target.detail);
+            ShowProblem(LoadText(txt::HelpPageNotFound) + QDir::toNativeSeparators(target.detail));
             break;
         }
     }
+    FollowModalDialog();
     show();
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
+    browser_->setFocus(); // the keys scroll the page
+}
+
+void THelpWindow::FollowModalDialog(const QObject* leaving) {
+    QWidget* modal = QApplication::activeModalWidget();
+    SetOwner(modal == this || modal == leaving ? nullptr : modal);
+}
+
+void THelpWindow::SetOwner(QWidget* owner) {
+    if (parentWidget() == owner) return;
+    if (QWidget* previous = parentWidget()) previous->removeEventFilter(this);
+    const bool wasVisible = isVisible();
+    const QRect place = geometry();
+    setParent(owner, windowFlags()); // hides the window
+    if (owner) owner->installEventFilter(this);
+    if (!wasVisible) return;
+    setGeometry(place);
+    // Shown again where it was, without taking the focus from the dialog being worked in.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The owning dialog's modal loop is over and the dialog may be deleted next (with its
+    // children): leave it at once, for an outer dialog still running or for no owner at all.
+    if (watched == parentWidget() && event->type() == QEvent::Hide) FollowModalDialog(watched);
+    return QWidget::eventFilter(watched, event);
+}
+
+void THelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) return; // already reading the help: stay on the page
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace marv

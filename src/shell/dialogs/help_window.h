@@ -18,7 +18,8 @@ public:
     explicit THelpWindow(QWidget* parent = nullptr, const QString& exeDir = {});
 
     // Opens the page of the context (10 = contents; unknown numbers open the contents) in the
-    // language in force, then shows and raises the window.
+    // language in force, then shows and raises the window. While a modal dialog runs, the shown
+    // window goes with that dialog so it can be read and scrolled beside it.
     void ShowHelpContext(int context);
 
     void ApplyTexts();
@@ -28,9 +29,18 @@ public:
     QString HelpRoot() const { return root_; }
     QTextBrowser* Browser() const { return browser_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void ShowProblem(const QString& message);
     void UpdateTitle();
+    // Makes the window a child window of the modal dialog in force (or a window of its own when
+    // none runs): a modal dialog blocks every window but its own children. `leaving` is a
+    // dialog whose modal loop is ending and that must not keep the window.
+    void FollowModalDialog(const QObject* leaving = nullptr);
+    void SetOwner(QWidget* owner);
 
     QString exeDir_;
     QString root_;

@@ -6,14 +6,27 @@
 #include <QWidget>
 
 namespace marv {
+namespace {
+
+// Only the active and inactive groups: a colour set for every group would paint disabled
+// controls in it too and make them look enabled.
+QPalette WithTextColor(QPalette palette, const QColor& color) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::Text, color);
+    }
+    return palette;
+}
+
+} // namespace
+
+void ApplyInterfaceTextColor(QWidget& widget, const TFontRec& rec) {
+    widget.setPalette(WithTextColor(widget.palette(), ColorRefToQColor(rec.Color)));
+}
 
 void ApplyInterfaceFont(QWidget& widget, const TFontRec& rec) {
     widget.setFont(FontFromRec(rec));
-    QPalette palette = widget.palette();
-    const QColor color = ColorRefToQColor(rec.Color);
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget.setPalette(palette);
+    ApplyInterfaceTextColor(widget, rec);
 }
 
 } // namespace marv
