@@ -23,7 +23,6 @@ namespace {
 enum : int {
     TxtDecomposing = 18,
     TxtReconstructing = 19,
-    TxtBadForecast = 371,
     TxtCantNormalize = 372,
     TxtGraphSaved = 378,
 };
@@ -141,13 +140,13 @@ private:
         const int method = o_.method - 1;
         TForecastOutcome outcome;
         try {
-            outcome = engine_.MakeForecast(f, method, current_.Continuation.span());
+            outcome = engine_.MakeForecast(f, method, current_.Continuation.span(),
+                                           [this](int text, MsgKind) { Warn(LoadText(text)); });
         } catch (const EMathem& e) {
             if (o_.forecastGiven) throw;
             Warn(e.Message());
             return;
         }
-        if (outcome.BadForecastWarning) Warn(LoadText(TxtBadForecast));
         Print(ForecastReportLines(f, method));
         if (outcome.HasQuality) {
             QString q = ForecastQualityText(outcome.Av2, outcome.Max);

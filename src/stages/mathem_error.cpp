@@ -14,6 +14,11 @@ QString FallbackText(MathemText text) {
         return QStringLiteral("Can't forecast!");
     case MathemText::NoForecast:
         return QStringLiteral("It will be no forecast!");
+    case MathemText::ValuesOverflow:
+        return QStringLiteral("The values of the series are too large: the computation overflows.");
+    case MathemText::ForecastTooLong:
+        return QStringLiteral("The series with its forecast may hold at most 8191 points: at most "
+                              "%d points can be forecast.");
     }
     return {};
 }
@@ -26,6 +31,11 @@ QString TextOf(MathemText text) {
 } // namespace
 
 EMathem::EMathem(MathemText text) : EMathem(TextOf(text)) {
+    number_ = static_cast<int>(text);
+}
+
+EMathem::EMathem(MathemText text, int number)
+    : EMathem(TextOf(text).replace(QStringLiteral("%d"), QString::number(number))) {
     number_ = static_cast<int>(text);
 }
 
