@@ -23,19 +23,17 @@ QString FallbackText(MathemText text) {
     return {};
 }
 
-QString TextOf(MathemText text) {
-    QString s = LoadText(static_cast<int>(text));
-    return s.isEmpty() ? FallbackText(text) : s;
-}
-
 } // namespace
 
-EMathem::EMathem(MathemText text) : EMathem(TextOf(text)) {
-    number_ = static_cast<int>(text);
+QString MathemMessage(MathemText text, int number) {
+    QString s = LoadText(static_cast<int>(text));
+    if (s.isEmpty()) s = FallbackText(text);
+    return s.replace(QStringLiteral("%d"), QString::number(number));
 }
 
-EMathem::EMathem(MathemText text, int number)
-    : EMathem(TextOf(text).replace(QStringLiteral("%d"), QString::number(number))) {
+EMathem::EMathem(MathemText text) : EMathem(text, 0) {}
+
+EMathem::EMathem(MathemText text, int number) : EMathem(MathemMessage(text, number)) {
     number_ = static_cast<int>(text);
 }
 

@@ -15,6 +15,9 @@ enum class MathemText : int {
     ForecastTooLong = 1003, // "... at most %d points can be forecast."
 };
 
+// The text in the current language, its "%d" (if any) filled with number.
+QString MathemMessage(MathemText text, int number = 0);
+
 class EMathem : public std::runtime_error {
 public:
     // The text in the current language.
