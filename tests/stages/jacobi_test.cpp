@@ -11,6 +11,12 @@
 #include <vector>
 
 namespace marv {
+
+// The test names show the kernels by name (found by argument-dependent lookup).
+void PrintTo(TJacobiKernels kernels, std::ostream* os) {
+    *os << (kernels == TJacobiKernels::Best ? "best" : "baseline");
+}
+
 namespace {
 
 // Lower triangle with symmetric access, rotated element by element as written.
