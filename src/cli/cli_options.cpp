@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace marv::cli {
@@ -19,20 +21,27 @@ QString ReadInt(const QString& option, const QString& value, int lo, int hi, int
     return {};
 }
 
+const QString Lag = QStringLiteral("--lag");
+
 std::vector<OptionSpec> BuildTable() {
     std::vector<OptionSpec> t;
     t.push_back(
         {"--lag", "L", "window length (2 .. N-1), required",
          [](CliOptions& o, const QString& v) { return ReadInt("--lag", v, 2, 8190, o.lag); }});
-    t.push_back({"--center", "no|yes|twice", "centring (default yes)",
+    t.push_back({"--center",
+                 "no|yes|twice",
+                 "centring (default yes)",
                  [](CliOptions& o, const QString& v) -> QString {
                      static const QStringList words = {"no", "yes", "twice"};
                      const int i = words.indexOf(v.toLower());
                      if (i < 0) return "--center expects no, yes or twice";
                      o.centering = i;
                      return {};
-                 }});
-    t.push_back({"--normalize", "no|yes", "normalisation (default yes)",
+                 },
+                 {Lag}});
+    t.push_back({"--normalize",
+                 "no|yes",
+                 "normalisation (default yes)",
                  [](CliOptions& o, const QString& v) -> QString {
                      if (v.compare("yes", Qt::CaseInsensitive) == 0)
                          o.normalize = true;
@@ -41,47 +50,75 @@ std::vector<OptionSpec> BuildTable() {
                      else
                          return "--normalize expects no or yes";
                      return {};
-                 }});
-    t.push_back({"--precision", "D", "solver precision in digits, 1..9 (default 6)",
+                 },
+                 {Lag}});
+    t.push_back({"--precision",
+                 "D",
+                 "solver precision in digits, 1..9 (default 6)",
                  [](CliOptions& o, const QString& v) {
                      return ReadInt("--precision", v, 1, 9, o.precision);
-                 }});
-    t.push_back({"--components", "P", "principal components to compute (default min(L, K))",
+                 },
+                 {Lag}});
+    t.push_back({"--components",
+                 "P",
+                 "principal components to compute (default min(L, K))",
                  [](CliOptions& o, const QString& v) {
                      return ReadInt("--components", v, 1, 8191, o.components);
-                 }});
-    t.push_back({"--reconstruct", "LIST", "components to reconstruct from, e.g. 1-3,5",
+                 },
+                 {Lag}});
+    t.push_back({"--reconstruct",
+                 "LIST",
+                 "components to reconstruct from, e.g. 1-3,5",
                  [](CliOptions& o, const QString& v) -> QString {
                      if (!ParseComponentList(v))
                          return "--reconstruct expects a list such as 1-3,5";
                      o.reconstruct = v;
                      return {};
-                 }});
-    t.push_back({"--mean", "", "add the mean removed by the centring to the reconstruction",
+                 },
+                 {Lag}});
+    t.push_back({"--mean",
+                 "",
+                 "add the mean removed by the centring to the reconstruction",
                  [](CliOptions& o, const QString&) -> QString {
                      o.mean = true;
                      return {};
-                 }});
-    t.push_back({"--forecast", "F", "points to forecast after the reconstruction (1..999)",
+                 },
+                 {Lag}});
+    t.push_back({"--forecast",
+                 "F",
+                 "points to forecast after the reconstruction (1..999)",
                  [](CliOptions& o, const QString& v) {
-                     o.forecastGiven = true;
                      return ReadInt("--forecast", v, 1, 999, o.forecast);
-                 }});
+                 },
+                 {Lag}});
     t.push_back(
-        {"--method", "1|2", "forecast method (default 1)",
-         [](CliOptions& o, const QString& v) { return ReadInt("--method", v, 1, 2, o.method); }});
-    t.push_back({"--out", "DIR", "folder for one text file per result",
+        {"--method",
+         "1|2",
+         "forecast method (default 1)",
+         [](CliOptions& o, const QString& v) { return ReadInt("--method", v, 1, 2, o.method); },
+         {"--forecast"}});
+    t.push_back({"--out",
+                 "DIR",
+                 "folder for one text file per result",
                  [](CliOptions& o, const QString& v) -> QString {
                      o.outDir = v;
                      return {};
-                 }});
+                 },
+                 {Lag}});
     t.push_back({"--image", "OUT",
                  "draw the line graph of the series into OUT (.svg .png .bmp .wmf)",
                  [](CliOptions& o, const QString& v) -> QString {
+                     static const QStringList types = {"svg", "png", "bmp", "wmf"};
+                     if (!types.contains(QFileInfo(v).suffix().toLower()))
+                         return QStringLiteral("--image cannot write \"%1\": the name must end "
+                                               "in .svg, .png, .bmp or .wmf")
+                             .arg(QFileInfo(v).fileName());
                      o.imageOut = v;
                      return {};
                  }});
-    t.push_back({"--size", "WxH", "size of the --image picture in pixels (default 800x500)",
+    t.push_back({"--size",
+                 "WxH",
+                 "size of the --image picture in pixels (default 800x500)",
                  [](CliOptions& o, const QString& v) -> QString {
                      const QStringList wh = v.toLower().split('x');
                      bool okW = false, okH = false;
@@ -94,7 +131,8 @@ std::vector<OptionSpec> BuildTable() {
                      o.imageWidth = w;
                      o.imageHeight = h;
                      return {};
-                 }});
+                 },
+                 {"--image"}});
     t.push_back({"--lang", "en|ru", "language of the report lines (default en)",
                  [](CliOptions& o, const QString& v) -> QString {
                      if (v == "ru")
@@ -110,16 +148,23 @@ std::vector<OptionSpec> BuildTable() {
                      o.format.Structured = true;
                      return {};
                  }});
-    t.push_back({"--names", "", "columns: the first data line names the variables",
+    t.push_back({"--names",
+                 "",
+                 "columns: the first data line names the variables",
                  [](CliOptions& o, const QString&) -> QString {
                      o.format.NamesPresent = true;
                      return {};
-                 }});
-    t.push_back({"--column", "NAME|N", "columns: the variable to analyse (default 1)",
+                 },
+                 {"--structured"}});
+    // Without names the structured layout reads the first column, as the program does.
+    t.push_back({"--column",
+                 "NAME|N",
+                 "named columns: the variable to analyse (default 1)",
                  [](CliOptions& o, const QString& v) -> QString {
                      o.column = v;
                      return {};
-                 }});
+                 },
+                 {"--structured", "--names"}});
     t.push_back({"--comma", "", "numbers use a decimal comma",
                  [](CliOptions& o, const QString&) -> QString {
                      o.format.DecimalPoint = false;
@@ -147,6 +192,7 @@ const std::vector<OptionSpec>& OptionTable() {
 std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error) {
     CliOptions o;
     const auto& table = OptionTable();
+    QStringList given;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (!a.startsWith("--") || a == "--") {
@@ -165,11 +211,16 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
             inlineValue = true;
         }
         auto option = std::find_if(table.begin(), table.end(),
-                                 [&](const OptionSpec& s) { return s.name == name; });
+                                   [&](const OptionSpec& s) { return s.name == name; });
         if (option == table.end()) {
             error = QStringLiteral("unknown option %1").arg(name);
             return std::nullopt;
         }
+        if (given.contains(name)) {
+            error = QStringLiteral("%1 is given twice").arg(name);
+            return std::nullopt;
+        }
+        given.append(name);
         if (!option->value.isEmpty() && !inlineValue) {
             if (i + 1 >= args.size()) {
                 error = QStringLiteral("%1 needs a value (%2)").arg(name, option->value);
@@ -180,12 +231,25 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
             error = QStringLiteral("%1 takes no value").arg(name);
             return std::nullopt;
         }
+        if (!option->value.isEmpty() && value.isEmpty()) {
+            error =
+                QStringLiteral("%1 needs a value (%2), not an empty text").arg(name, option->value);
+            return std::nullopt;
+        }
         if (QString e = option->apply(o, value); !e.isEmpty()) {
             error = e;
             return std::nullopt;
         }
     }
     if (o.help) return o;
+    for (const OptionSpec& option : table) {
+        if (!given.contains(option.name)) continue;
+        for (const QString& needed : option.needs)
+            if (!given.contains(needed)) {
+                error = QStringLiteral("%1 needs %2").arg(option.name, needed);
+                return std::nullopt;
+            }
+    }
     if (o.file.isEmpty()) {
         error = "no data file given";
         return std::nullopt;
@@ -198,7 +262,7 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
         error = "--mean needs centring (--center yes or twice)";
         return std::nullopt;
     }
-    if (o.forecastGiven && o.reconstruct.isEmpty() && !o.mean) {
+    if (o.forecast > 0 && o.reconstruct.isEmpty() && !o.mean) {
         error = "--forecast needs a reconstruction (--reconstruct or --mean)";
         return std::nullopt;
     }
@@ -212,6 +276,7 @@ QString UsageText() {
         QString left = "  " + option.name + (option.value.isEmpty() ? "" : " " + option.value);
         s += left.leftJustified(28) + " " + option.help + "\n";
     }
+    s += "Each option may be given once. A run that fails leaves no result files.\n";
     return s;
 }
 

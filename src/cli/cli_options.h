@@ -22,8 +22,7 @@ struct CliOptions {
     int components = 0;  // 0: the largest number, min(L, K)
     QString reconstruct; // "1-3,5"
     bool mean = false;
-    int forecast = 0; // 0: one point after a reconstruction, without a failure ending the run
-    bool forecastGiven = false;
+    int forecast = 0; // 0: no forecast
     int method = 1;
     QString outDir;
     QString imageOut; // draw the line graph of the series into this file
@@ -34,18 +33,22 @@ struct CliOptions {
 };
 
 // One option of the table: its name, the placeholder of its value (empty for a switch), a
-// short description and what it does with the value; apply returns an error text or empty.
+// short description, what it does with the value (apply returns an error text or empty), and
+// the options it has no meaning without.
 struct OptionSpec {
     QString name;
     QString value;
     QString help;
     std::function<QString(CliOptions&, const QString&)> apply;
+    QStringList needs = {};
 };
 
 // The table every option is parsed from; extend it to add an option.
 const std::vector<OptionSpec>& OptionTable();
 
-// Parses the arguments (without the program name). Returns the options, or sets error.
+// Parses the arguments (without the program name) and checks everything that can be checked
+// without the data file: values, options given twice, options without the ones they need.
+// Returns the options, or sets error.
 std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error);
 
 // The usage text built from the table.

@@ -3,6 +3,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/console_services.h"
+#include "cli/staged_files.h"
 #include "graphs/model/series_image.h"
 #include "input/data_reader.h"
 #include "report/protocol.h"
@@ -14,7 +15,9 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
 
 namespace marv::cli {
@@ -23,8 +26,6 @@ namespace {
 enum : int {
     TxtDecomposing = 18,
     TxtReconstructing = 19,
-    TxtBadForecast = 371,
-    TxtCantNormalize = 372,
     TxtGraphSaved = 378,
 };
 
@@ -33,20 +34,27 @@ struct Failure {
     int status;
 };
 
+constexpr int BadArguments = 2;
+
 class Run {
 public:
     Run(const CliOptions& o, std::FILE* out, std::FILE* err)
         : o_(o), out_(out), err_(err), bar_(isatty(fileno(err)) != 0) {}
 
+    // Every check comes before the first computation, and every result file is written aside
+    // and moved into place only at the end: a failed run leaves no results.
     void Execute() {
         Load();
+        CheckAgainstSeries();
         if (!o_.imageOut.isEmpty()) DrawImage();
-        if (o_.lag == 0) return; // only the picture was asked for
-        Decompose();
-        if (!o_.reconstruct.isEmpty() || o_.mean) {
-            Reconstruct();
-            Forecast();
+        if (o_.lag > 0) {
+            Decompose();
+            if (!o_.reconstruct.isEmpty() || o_.mean) Reconstruct();
+            if (o_.forecast > 0) Forecast();
         }
+        staged_.Commit();
+        if (!o_.imageOut.isEmpty())
+            Print({FormatS(LoadText(TxtGraphSaved), {QFileInfo(o_.file).fileName(), o_.imageOut})});
     }
 
 private:
@@ -55,9 +63,11 @@ private:
             std::fprintf(out_, "%s\n", l.toUtf8().constData());
         std::fflush(out_);
     }
-    void Warn(const QString& text) { Messages().ShowMessage(text, MsgWarning, ButtonsOk); }
-    QString OutPath(const char* name) const { return QDir(o_.outDir).filePath(name); }
+    // A notice of the engine, shown when it arises (before a failure that may follow).
+    void Notice(int text, MsgKind kind) { Messages().ShowMessage(LoadText(text), kind, ButtonsOk); }
     bool Writing() const { return !o_.outDir.isEmpty(); }
+    // Where the result file of that name is written until the run is done.
+    const QString& OutFile(const std::string& name) const { return outFiles_.at(name); }
 
     void Load() {
         QStringList loadInfo;
@@ -69,86 +79,97 @@ private:
         Print(loadInfo);
     }
 
+    // The arguments that depend on the length of the series, and the places of the results.
+    void CheckAgainstSeries() {
+        if (o_.lag > 0) {
+            const int n = current_.Length();
+            if (o_.lag > n - 1)
+                throw Failure{QStringLiteral("--lag must not exceed N - 1 = %1").arg(n - 1),
+                              BadArguments};
+            const int k = n - o_.lag + 1;
+            const int maxP = std::min(o_.lag, k);
+            components_ = o_.components ? o_.components : maxP;
+            if (components_ > maxP)
+                throw Failure{
+                    QStringLiteral("--components must not exceed min(L, K) = %1").arg(maxP),
+                    BadArguments};
+            flags_.assign(components_ + 1, 0);
+            flags_[0] = o_.mean ? 1 : 0;
+            const std::vector<int> chosen = o_.reconstruct.isEmpty()
+                                                ? std::vector<int>{}
+                                                : ParseComponentList(o_.reconstruct).value();
+            for (int c : chosen) {
+                if (c > components_)
+                    throw Failure{QStringLiteral("--reconstruct names component %1, but "
+                                                 "only %2 are computed")
+                                      .arg(c)
+                                      .arg(components_),
+                                  BadArguments};
+                flags_[c] = 1;
+            }
+            if (o_.forecast > MaxForecastCount(n))
+                throw Failure{
+                    MathemMessage(MathemText::ForecastTooLong, std::max(0, MaxForecastCount(n))),
+                    BadArguments};
+        }
+        // Where the results go: staged now, so that a place that cannot be written fails
+        // before anything is computed.
+        if (!o_.imageOut.isEmpty()) imageStaged_ = staged_.File(o_.imageOut);
+        if (Writing()) {
+            std::vector<const char*> names = {
+                "means.txt",        "deviations.txt", "covfunc.txt",  "eigenvalues.txt",
+                "roots.txt",        "logs.txt",       "percents.txt", "cumulative.txt",
+                "eigenvectors.txt", "components.txt"};
+            if (!o_.reconstruct.isEmpty() || o_.mean)
+                names.insert(names.end(), {"reconstructed.txt", "residuals.txt"});
+            if (o_.forecast > 0) names.insert(names.end(), {"forecast.txt", "pseudo.txt"});
+            for (const char* name : names)
+                outFiles_[name] = staged_.InFolder(o_.outDir, QString::fromLatin1(name));
+        }
+    }
+
     void DrawImage() {
-        const QString title = QFileInfo(o_.file).fileName();
-        RenderSeriesImage(current_.Values.span(), title, o_.imageOut,
+        RenderSeriesImage(current_.Values.span(), QFileInfo(o_.file).fileName(), imageStaged_,
                           QSize(o_.imageWidth, o_.imageHeight));
-        Print({FormatS(LoadText(TxtGraphSaved), {title, o_.imageOut})});
     }
 
     void Decompose() {
-        const int n = current_.Length();
-        if (o_.lag > n - 1)
-            throw Failure{QStringLiteral("--lag must not exceed N - 1 = %1").arg(n - 1), 2};
-        const int k = n - o_.lag + 1;
-        const int maxP = std::min(o_.lag, k);
-        components_ = o_.components ? o_.components : maxP;
-        if (components_ > maxP)
-            throw Failure{QStringLiteral("--components must not exceed min(L, K) = %1").arg(maxP),
-                          2};
         const double eps = std::pow(10.0, -o_.precision);
         ConsoleProgress progress(err_, bar_, LoadText(TxtDecomposing));
         const bool normDone = engine_.Decompose(current_.Values.span(), o_.lag, components_,
-                                                o_.normalize, o_.centering, eps, progress);
-        if (o_.normalize && !normDone)
-            Messages().ShowMessage(LoadText(TxtCantNormalize), MsgInformation, ButtonsOk);
+                                                o_.normalize, o_.centering, eps, progress,
+                                                [this](int t, MsgKind k) { Notice(t, k); });
         Print(DecompositionReportLines(o_.lag, o_.centering, normDone, o_.precision, components_));
-
         if (!Writing()) return;
-        if (!QDir().mkpath(o_.outDir))
-            throw Failure{QStringLiteral("cannot create the folder %1").arg(o_.outDir), 1};
         const auto d = engine_.Decomposition();
-        WriteVector(OutPath("means.txt"), *d->Means);
-        WriteVector(OutPath("deviations.txt"), *d->Deviations);
-        WriteVector(OutPath("covfunc.txt"), *d->CovFunction);
-        WriteVector(OutPath("eigenvalues.txt"), *d->EigValues);
-        WriteVector(OutPath("roots.txt"), *d->EigRoots);
-        WriteVector(OutPath("logs.txt"), *d->EigLogs);
-        WriteVector(OutPath("percents.txt"), *d->EigPercents);
-        WriteVector(OutPath("cumulative.txt"), *d->EigCumulative);
-        WriteColumns(OutPath("eigenvectors.txt"), d->EigVectors);
-        WriteColumns(OutPath("components.txt"), d->Components);
+        WriteVector(OutFile("means.txt"), *d->Means);
+        WriteVector(OutFile("deviations.txt"), *d->Deviations);
+        WriteVector(OutFile("covfunc.txt"), *d->CovFunction);
+        WriteVector(OutFile("eigenvalues.txt"), *d->EigValues);
+        WriteVector(OutFile("roots.txt"), *d->EigRoots);
+        WriteVector(OutFile("logs.txt"), *d->EigLogs);
+        WriteVector(OutFile("percents.txt"), *d->EigPercents);
+        WriteVector(OutFile("cumulative.txt"), *d->EigCumulative);
+        WriteColumns(OutFile("eigenvectors.txt"), d->EigVectors);
+        WriteColumns(OutFile("components.txt"), d->Components);
     }
 
     void Reconstruct() {
-        flags_.assign(components_ + 1, 0);
-        flags_[0] = o_.mean ? 1 : 0;
-        if (!o_.reconstruct.isEmpty()) {
-            const std::vector<int> chosen = ParseComponentList(o_.reconstruct).value();
-            for (int c : chosen) {
-                if (c > components_)
-                    throw Failure{QStringLiteral("--reconstruct names component %1, but only %2 "
-                                                 "were computed")
-                                      .arg(c)
-                                      .arg(components_),
-                                  2};
-                flags_[c] = 1;
-            }
-        }
         ConsoleProgress progress(err_, bar_, LoadText(TxtReconstructing));
         engine_.Reconstruct(flags_, progress);
         Print(ReconstructionReportLines(flags_));
         if (!Writing()) return;
         const auto r = engine_.Reconstruction();
-        WriteVector(OutPath("reconstructed.txt"), *r->Reconstructed);
-        WriteVector(OutPath("residuals.txt"), *r->Residuals);
+        WriteVector(OutFile("reconstructed.txt"), *r->Reconstructed);
+        WriteVector(OutFile("residuals.txt"), *r->Residuals);
     }
 
-    // Without --forecast one point is forecast with method 1 (the dialog's defaults), and a
-    // forecast that is impossible only gives a warning.
     void Forecast() {
-        const int f = o_.forecastGiven ? o_.forecast : 1;
         const int method = o_.method - 1;
-        TForecastOutcome outcome;
-        try {
-            outcome = engine_.MakeForecast(f, method, current_.Continuation.span());
-        } catch (const EMathem& e) {
-            if (o_.forecastGiven) throw;
-            Warn(e.Message());
-            return;
-        }
-        if (outcome.BadForecastWarning) Warn(LoadText(TxtBadForecast));
-        Print(ForecastReportLines(f, method));
+        const TForecastOutcome outcome =
+            engine_.MakeForecast(o_.forecast, method, current_.Continuation.span(),
+                                 [this](int t, MsgKind k) { Notice(t, k); });
+        Print(ForecastReportLines(o_.forecast, method));
         if (outcome.HasQuality) {
             QString q = ForecastQualityText(outcome.Av2, outcome.Max);
             q.replace(QStringLiteral(" \r "), QStringLiteral(" "));
@@ -156,8 +177,8 @@ private:
         }
         if (!Writing()) return;
         const auto r = engine_.Forecast();
-        WriteVector(OutPath("forecast.txt"), *r->ForecastSeries);
-        WriteVector(OutPath("pseudo.txt"), *r->PseudoRecon);
+        WriteVector(OutFile("forecast.txt"), *r->ForecastSeries);
+        WriteVector(OutFile("pseudo.txt"), *r->PseudoRecon);
     }
 
     const CliOptions& o_;
@@ -168,6 +189,9 @@ private:
     TMathem engine_;
     int components_ = 0;
     std::vector<unsigned char> flags_;
+    TStagedFiles staged_;
+    QString imageStaged_;
+    std::map<std::string, QString> outFiles_;
 };
 
 // Installs a service for the length of the run.

@@ -8,7 +8,20 @@
 #include <cstring>
 #include <memory>
 
+namespace {
+
+// Qt's own remarks (such as the one about XDG_RUNTIME_DIR when running as root) are no
+// messages of the tool: standard error is kept for those. Only Qt's critical and fatal
+// messages pass.
+void FilterQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    std::fprintf(stderr, "marvolenti-cli: %s\n", text.toUtf8().constData());
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(FilterQtMessages);
     // Drawing a picture measures texts, which needs a GUI application; it runs offscreen
     // unless a platform is chosen.
     bool image = false;

@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace marv {
@@ -40,14 +41,16 @@ void CopyVector(TValueVector& destination, const TValueVector& source) {
 }
 
 double VectorMinimum(const TValueVector& v) {
-    double m = VectorMinStart;
+    if (v.IsEmpty()) return std::numeric_limits<double>::quiet_NaN();
+    double m = v(1);
     for (double x : v)
         if (x < m) m = x;
     return m;
 }
 
 double VectorMaximum(const TValueVector& v) {
-    double m = VectorMaxStart;
+    if (v.IsEmpty()) return std::numeric_limits<double>::quiet_NaN();
+    double m = v(1);
     for (double x : v)
         if (x > m) m = x;
     return m;
@@ -174,11 +177,8 @@ void TInputData::Cut(int first, int last, int step) {
     if (step < 1 || first < 1 || last > Length() || first + 2 * step > last)
         throw std::invalid_argument("Cut: indices out of range");
     Values = Sample(Values, first, last, step);
-    MinValue = MaxValue = Values(1);
-    for (double x : Values) {
-        if (x < MinValue) MinValue = x;
-        if (x > MaxValue) MaxValue = x;
-    }
+    MinValue = VectorMinimum(Values);
+    MaxValue = VectorMaximum(Values);
     Continuation = Sample(Continuation, first, Continuation.Count(), step);
     Transformed = true;
 }
@@ -212,12 +212,10 @@ bool TInputData::TakeCollected(TTempData& stack) {
         return false;
     }
     Values.Allocate(n);
-    for (int k = n; k >= 1; --k) {
-        const double x = stack.Pop();
-        Values(k) = x;
-        if (x > MaxValue) MaxValue = x;
-        if (x < MinValue) MinValue = x;
-    }
+    for (int k = n; k >= 1; --k)
+        Values(k) = stack.Pop();
+    MinValue = VectorMinimum(Values);
+    MaxValue = VectorMaximum(Values);
     if (MaxValue > MinValue) {
         Continuation = Values;
         return true;

@@ -16,12 +16,10 @@ namespace marv {
 inline constexpr int MinSeriesLength = 3;
 inline constexpr int MaxSeriesLength = 8125;
 
-// The store's extremes when it holds nothing.
+// The store's extremes when it holds nothing. They only mark the empty store: the extremes of
+// values are always scanned from the first value, so that no value lies beyond a start.
 inline constexpr double StoreEmptyMin = 1.0E38;
 inline constexpr double StoreEmptyMax = -1.0E38;
-// The starting values of the vector minimum and maximum (what an empty vector yields).
-inline constexpr double VectorMinStart = 1.0E30;
-inline constexpr double VectorMaxStart = -1.0E30;
 
 // A block of doubles numbered from 1.
 class TValueVector {
@@ -66,9 +64,9 @@ private:
 void AllocateVector(TValueVector& v, int count); // count zeros
 void FreeVector(TValueVector& v);
 void CopyVector(TValueVector& destination, const TValueVector& source);
-// Smallest element, starting from 1.0E30 (so an empty vector yields 1.0E30).
+// Smallest and largest element, scanned from the first one. An empty vector has neither: it
+// yields NaN, which no comparison takes for a value.
 double VectorMinimum(const TValueVector& v);
-// Largest element, starting from -1.0E30 (so an empty vector yields -1.0E30).
 double VectorMaximum(const TValueVector& v);
 
 // n blocks ("columns") of m doubles each; element (i, j) is place i of block j, both 1-based.

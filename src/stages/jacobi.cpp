@@ -45,15 +45,21 @@ namespace avx2 {
 #pragma GCC pop_options
 #endif
 
-const KernelSet& Kernels() {
-    static const KernelSet* chosen = [] {
+const KernelSet& BestKernels() {
+    static const KernelSet* best = [] {
 #if defined(__x86_64__) && defined(__GNUC__)
         __builtin_cpu_init();
         if (__builtin_cpu_supports("avx2")) return &avx2::kKernels;
 #endif
         return &baseline::kKernels;
     }();
-    return *chosen;
+    return *best;
+}
+
+std::atomic<bool> forceBaseline{false};
+
+const KernelSet& Kernels() {
+    return forceBaseline.load(std::memory_order_relaxed) ? baseline::kKernels : BestKernels();
 }
 
 constexpr int VBlock = 32; // columns of the eigenvector matrix per task
@@ -690,6 +696,37 @@ void TSquareRows::Free() {
     stride_ = 0;
 }
 
+void SetJacobiKernels(TJacobiKernels kernels) {
+    forceBaseline.store(kernels == TJacobiKernels::Baseline, std::memory_order_relaxed);
+}
+
+bool JacobiUsesAvx2() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    return &Kernels() == &avx2::kKernels;
+#else
+    return false;
+#endif
+}
+
+namespace {
+
+double OffDiagonalSquares(const TPackedSymmetric& c) {
+    double s = 0.0;
+    for (int p = 1; p < c.N(); ++p)
+        for (int q = 0; q < p; ++q)
+            s += c.Lower(p, q) * c.Lower(p, q);
+    return s;
+}
+
+// Multiplies every element by 2^e, exactly (short of the ends of the range).
+void ScaleByPowerOfTwo(TPackedSymmetric& c, int e) {
+    for (int i = 0; i < c.N(); ++i)
+        for (int j = 0; j <= i; ++j)
+            c.Lower(i, j) = std::ldexp(c.Lower(i, j), e);
+}
+
+} // namespace
+
 TJacobiStats JacobiSolve(TPackedSymmetric& c, TSquareRows& v, double eps,
                          const TSweepHook& afterSweep, const TStopPoll& stopRequested,
                          int maxSweeps) {
@@ -699,11 +736,24 @@ TJacobiStats JacobiSolve(TPackedSymmetric& c, TSquareRows& v, double eps,
     for (int i = 0; i < n; ++i)
         v.Row(i)[i] = 1.0;
 
-    double s0 = 0.0;
-    for (int p = 1; p < n; ++p)
-        for (int q = 0; q < p; ++q)
-            s0 += c.Lower(p, q) * c.Lower(p, q);
+    double largest = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= i; ++j) {
+            const double a = std::fabs(c.Lower(i, j));
+            if (!std::isfinite(a)) throw EMathem(MathemText::ValuesOverflow);
+            largest = std::max(largest, a);
+        }
+    double s0 = OffDiagonalSquares(c);
     if (s0 == 0.0) throw EMathem(MathemText::ZeroMatrix);
+    // Elements beyond about 1e154 overflow the sums of squares that steer the sweeps. Scaled
+    // by a power of two, every rotation angle, threshold test and element comes out as in
+    // unbounded arithmetic, only scaled.
+    int scale = 0;
+    if (!std::isfinite(s0)) {
+        scale = std::ilogb(largest);
+        ScaleByPowerOfTwo(c, -scale);
+        s0 = OffDiagonalSquares(c);
+    }
 
     double v0 = std::sqrt(s0) / n;
     const double threshold = v0 * eps;
@@ -717,6 +767,7 @@ TJacobiStats JacobiSolve(TPackedSymmetric& c, TSquareRows& v, double eps,
         if (!(level >= threshold) || stats.sweeps >= maxSweeps) break;
     }
     solver.Finish();
+    if (scale != 0) ScaleByPowerOfTwo(c, scale);
     return stats;
 }
 

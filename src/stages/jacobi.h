@@ -80,10 +80,20 @@ using TStopPoll = std::function<bool()>;
 
 // Diagonalises c in place (the eigenvalues are left on its diagonal, unordered) and sets v to
 // the accumulated rotations (row i belongs to diagonal element i). Throws EMathem with text 373
-// when every off-diagonal element is zero. Stops after maxSweeps sweeps at the latest, so that
-// input which cannot reach the threshold (non-finite values) does not hang the program.
+// when every off-diagonal element is zero, and with text 1002 (overflow) when an element is not
+// finite. A matrix whose sum of squares is beyond the range of doubles is solved scaled by a
+// power of two, which changes no rotation; an eigenvalue that is then beyond the range is
+// infinite on the diagonal. Stops after maxSweeps sweeps at the latest.
 TJacobiStats JacobiSolve(TPackedSymmetric& c, TSquareRows& v, double eps,
                          const TSweepHook& afterSweep, const TStopPoll& stopRequested = {},
                          int maxSweeps = 100);
+
+// The inner loops the solver runs: the best the processor offers (AVX2 where present), or the
+// baseline ones on any processor. Both give the same numbers; the choice is there so that the
+// baseline loops can be tested on a machine that has AVX2. Applies to solves started later.
+enum class TJacobiKernels { Best, Baseline };
+void SetJacobiKernels(TJacobiKernels kernels);
+// True when the solves use the AVX2 loops.
+bool JacobiUsesAvx2();
 
 } // namespace marv

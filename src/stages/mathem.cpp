@@ -1,5 +1,6 @@
 #include "stages/mathem.h"
 
+#include "shell/core/text_numbers.h"
 #include "shell/core/ui_services.h"
 #include "stages/fft_projection.h"
 #include "stages/forecast_solver.h"
@@ -22,6 +23,15 @@ constexpr int MaxVectorLength = 8191;
 
 TSharedValues Share(std::vector<double> v) {
     return std::make_shared<const std::vector<double>>(std::move(v));
+}
+
+bool AllFinite(std::span<const double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Fails with the given text unless every value is finite.
+void RequireFinite(std::span<const double> values, MathemText text = MathemText::ValuesOverflow) {
+    if (!AllFinite(values)) throw EMathem(text);
 }
 
 // Sets the gauge along a running value advanced by a fixed increment, as a truncated percent.
@@ -87,8 +97,10 @@ void PrincipalComponents(TDecomposition& d, const TLagStatistics& st,
             gauge.Advance();
     }
     d.Components.reserve(p);
-    for (auto& c : comps)
+    for (auto& c : comps) {
+        RequireFinite(c);
         d.Components.push_back(Share(std::move(c)));
+    }
 }
 
 void CheckDecomposeArguments(int n, int lag, int components) {
@@ -112,7 +124,8 @@ void TMathem::Clear() {
 }
 
 bool TMathem::Decompose(std::span<const double> series, int lag, int components, bool normalize,
-                        int centering, double eps, IProgress& progress) {
+                        int centering, double eps, IProgress& progress,
+                        const TEngineNotice& notice) {
     const int n = static_cast<int>(series.size());
     CheckDecomposeArguments(n, lag, components);
     Clear();
@@ -130,10 +143,15 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
 
     const int l = lag, m = d->Rank;
     TLagStatistics st = LagStatistics(series, l, d->CenterTwice);
+    RequireFinite(st.Shifted);
+    RequireFinite(st.Means);
+    RequireFinite(st.Deviations);
+    RequireFinite(st.RowMeans);
     d->Normalize = normalize;
     if (normalize && st.ZeroDeviation) {
         d->Normalize = false;
         d->NormalizationDropped = true;
+        if (notice) notice(txt::CantNormalize, MsgInformation);
     }
     d->GrandMean = st.GrandMean;
 
@@ -147,6 +165,7 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
         LagCovariance(st, centering, d->Normalize, cov, covFunction, {});
         progress.Step(5);
     }
+    RequireFinite(covFunction);
 
     // Eigenvalues and eigenvectors. The gauge moves by 5 per sweep up to 40; every sweep and
     // every pass also give Stop its chance, however long the solve takes.
@@ -180,12 +199,14 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
     for (int i = 0; i < m; ++i) {
         const double* row = rotations.Row(order[i]);
         vectors[i].assign(row, row + l);
+        RequireFinite(vectors[i]);
     }
     rotations.Free();
     progress.Step(45);
 
     // The eigenvalue series.
     std::vector<double> values(diag.begin(), diag.begin() + m);
+    RequireFinite(values);
     for (double& v : values)
         if (v < EigenFloor) v = 0.0;
     const double total = std::accumulate(values.begin(), values.end(), 0.0);
@@ -196,6 +217,8 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
         percents[i] = total > 0 ? 100.0 * values[i] / total : 0.0;
         cumulative[i] = (i == 0 ? 0.0 : cumulative[i - 1]) + percents[i];
     }
+    // The eigenvalues may be finite while their sum is not.
+    if (!std::isfinite(total)) throw EMathem(MathemText::ValuesOverflow);
     progress.Step(50);
 
     PrincipalComponents(*d, st, vectors, progress);
@@ -321,20 +344,24 @@ void TMathem::Reconstruct(std::span<const unsigned char> flags, IProgress& progr
         recon[i] = (sums[i] + meanSums[i]) / cnt + (addMean ? shift : 0.0);
         resid[i] = x[i] - recon[i];
     }
+    RequireFinite(recon);
+    RequireFinite(resid);
     r->Reconstructed = Share(std::move(recon));
     r->Residuals = Share(std::move(resid));
     reconstruction_ = std::move(r);
 }
 
-TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double> continuation) {
+TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double> continuation,
+                                       const TEngineNotice& notice) {
     if (!decomposition_ || !reconstruction_)
         throw std::logic_error("MakeForecast needs a reconstruction");
+    if (f < 1) throw std::invalid_argument("the number of points to forecast must be positive");
     forecast_.reset();
     const TDecomposition& d = *decomposition_;
     const TReconstruction& rec = *reconstruction_;
     const int n = d.SeriesLength, l = d.Lag, k = d.VectorCount, p = d.ComponentCount;
-    if (f < 1 || n + f > MaxVectorLength)
-        throw std::invalid_argument("the number of points to forecast is out of range");
+    if (f > MaxForecastCount(n))
+        throw EMathem(MathemText::ForecastTooLong, std::max(0, MaxForecastCount(n)));
     TForecastOutcome outcome;
 
     // The recurrence from the chosen eigenvectors.
@@ -348,10 +375,12 @@ TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double
         target.push_back(v[l - 1]);
     }
     TForecast1 solver;
-    std::optional<std::vector<double>> coef =
-        method == 0 ? solver.SolveByInverse(target, design)
-                    : solver.SolveDirect(target, design, outcome.BadForecastWarning);
-    if (!coef) throw EMathem(MathemText::CantForecast);
+    bool poor = false;
+    std::optional<std::vector<double>> coef = method == 0
+                                                  ? solver.SolveByInverse(target, design)
+                                                  : solver.SolveDirect(target, design, poor);
+    if (poor && notice) notice(txt::ForecastWillBeBad, MsgWarning);
+    if (!coef || !AllFinite(*coef)) throw EMathem(MathemText::CantForecast);
     const std::vector<double>& c = *coef;
 
     const std::vector<double>& recon = *rec.Reconstructed;
@@ -371,6 +400,7 @@ TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double
             s += (pseudo[i - l + 1 + j] - mu(j)) * c[j] / sigma(j);
         pseudo[i] = s * sigma(l - 1) + mu(l - 1);
     }
+    RequireFinite(pseudo, MathemText::NoForecast);
 
     // Column sums of the lagged vectors of the reconstructed series, on values shifted by their
     // mean; the last coordinate is kept apart (its known values run to the newest point).
@@ -391,6 +421,7 @@ TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double
     for (int i = 1; i <= f; ++i) {
         const double cnt = k + i;
         double s = 0.0;
+        bool finiteDeviations = true; // else the squares overflowed
         for (int j = 0; j < l - 1; ++j) {
             const double y = series[k + i - 1 + j] - shift;
             sum[j] += y;
@@ -398,13 +429,14 @@ TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double
             const double centred = d.CenterOnce ? y - sum[j] / cnt : y + shift;
             const double dev =
                 d.Normalize ? std::sqrt(sq[j] / cnt - (sum[j] / cnt) * (sum[j] / cnt)) : 1.0;
+            finiteDeviations = finiteDeviations && std::isfinite(dev);
             s += centred / dev * c[j];
         }
         // The new point: its standardised value, with the statistics of the last coordinate
         // over all lagged vectors including the new one, equals s.
         const double u = 1.0 / cnt;
         double y = 0.0; // shifted
-        bool ok = std::isfinite(s);
+        bool ok = finiteDeviations && std::isfinite(s);
         if (d.CenterTwice) {
             ok = false;
         } else if (d.Normalize) {
@@ -456,6 +488,15 @@ TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double
         outcome.HasQuality = true;
         outcome.Compared = cmp;
         outcome.Av2 = std::sqrt(s2 / cmp);
+        if (!std::isfinite(outcome.Av2) && std::isfinite(mx)) {
+            // The squares of errors beyond about 1e154 overflow; the same root scaled by Max.
+            double scaled = 0.0;
+            for (int t = 0; t < cmp; ++t) {
+                const double e = std::fabs(series[n + t] - continuation[n + t]) / mx;
+                scaled += e * e;
+            }
+            outcome.Av2 = mx * std::sqrt(scaled / cmp);
+        }
         outcome.Max = mx;
     }
 

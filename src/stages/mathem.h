@@ -9,16 +9,16 @@
 //
 // The engine touches no window and no global state other than reading texts, so it may run on
 // a worker thread behind the progress window.
+#include "shell/core/ui_services.h"
 #include "stages/mathem_error.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace marv {
-
-class IProgress;
 
 using TSharedValues = std::shared_ptr<const std::vector<double>>;
 
@@ -72,13 +72,27 @@ struct TForecastResult {
 
 // What a forecast reports besides its series.
 struct TForecastOutcome {
-    bool BadForecastWarning = false; // method 2 with |1 - a| < 1E-6: text 371 is due
-    bool HasQuality = false;         // the continuation reaches beyond the current series
-    int Compared = 0;                // points compared
+    bool HasQuality = false; // the continuation reaches beyond the current series
+    int Compared = 0;        // points compared
     double Av2 = 0.0;
     double Max = 0.0;
 };
 
+// A message for the user that a computation meets on its way (text 372 "Can't normalize!",
+// text 371 the warning of a poor forecast), with the kind of message box it is shown in. It is
+// called at the moment it arises, on the computing thread, so it comes before any failure that
+// follows; a caller running the engine on a worker thread passes it on to the interface thread.
+using TEngineNotice = std::function<void(int text, MsgKind kind)>;
+
+// The longest series a forecast may produce, and so the most points it may add to N.
+inline constexpr int MaxForecastSeries = 8191;
+inline int MaxForecastCount(int seriesLength) {
+    return MaxForecastSeries - seriesLength;
+}
+
+// Every computation fails with EMathem text 1002 (and keeps no results of its kind) when a
+// value of its statistics, matrix, eigenvalues, components or series is not finite: the values
+// of the series were too large for their squares and products.
 class TMathem {
 public:
     TMathem();
@@ -88,19 +102,23 @@ public:
 
     // Decomposes the series (3 <= N, 2 <= L <= N - 1, 1 <= P <= min(L, K); else
     // std::invalid_argument). Returns the normalisation finally in force: false when it was asked
-    // for but a column has zero deviation (the caller then shows text 372). Gauge positions and
-    // Stop go through progress; Stop or a failure leaves no decomposition.
+    // for but a column has zero deviation (notice then gets text 372). Gauge positions and Stop
+    // go through progress; Stop or a failure leaves no decomposition.
     bool Decompose(std::span<const double> series, int lag, int components, bool normalize,
-                   int centering, double eps, IProgress& progress);
+                   int centering, double eps, IProgress& progress,
+                   const TEngineNotice& notice = {});
 
     // Rebuilds the series from the flagged components (flags[0]: the mean removed by the
     // centring; flags[p]: component p; P + 1 flags, missing ones count as unset).
     void Reconstruct(std::span<const unsigned char> flags, IProgress& progress);
 
-    // Continues the reconstructed series by f points (1..8191 - N) with method 0 or 1;
-    // continuation (the current series sampled on to the end of the loaded data) gives the
-    // quality figures. Throws EMathem with texts 374 or 375.
-    TForecastOutcome MakeForecast(int f, int method, std::span<const double> continuation);
+    // Continues the reconstructed series by f points with method 0 or 1; continuation (the
+    // current series sampled on to the end of the loaded data) gives the quality figures. An f
+    // beyond MaxForecastCount(N) fails with text 1003 before anything is computed; a forecast
+    // that cannot be made fails with texts 374 or 375. Method 1 with |1 - a| < 1E-6 gives
+    // notice text 371 and goes on. Leaves no forecast when it fails.
+    TForecastOutcome MakeForecast(int f, int method, std::span<const double> continuation,
+                                  const TEngineNotice& notice = {});
 
     bool HasDecomposition() const { return decomposition_ != nullptr; }
     bool HasReconstruction() const { return reconstruction_ != nullptr; }

@@ -14,18 +14,26 @@ QString FallbackText(MathemText text) {
         return QStringLiteral("Can't forecast!");
     case MathemText::NoForecast:
         return QStringLiteral("It will be no forecast!");
+    case MathemText::ValuesOverflow:
+        return QStringLiteral("The values of the series are too large: the computation overflows.");
+    case MathemText::ForecastTooLong:
+        return QStringLiteral("The series with its forecast may hold at most 8191 points: at most "
+                              "%d points can be forecast.");
     }
     return {};
 }
 
-QString TextOf(MathemText text) {
-    QString s = LoadText(static_cast<int>(text));
-    return s.isEmpty() ? FallbackText(text) : s;
-}
-
 } // namespace
 
-EMathem::EMathem(MathemText text) : EMathem(TextOf(text)) {
+QString MathemMessage(MathemText text, int number) {
+    QString s = LoadText(static_cast<int>(text));
+    if (s.isEmpty()) s = FallbackText(text);
+    return s.replace(QStringLiteral("%d"), QString::number(number));
+}
+
+EMathem::EMathem(MathemText text) : EMathem(text, 0) {}
+
+EMathem::EMathem(MathemText text, int number) : EMathem(MathemMessage(text, number)) {
     number_ = static_cast<int>(text);
 }
 

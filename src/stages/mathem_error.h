@@ -8,15 +8,22 @@ namespace marv {
 
 // The texts the engine fails with.
 enum class MathemText : int {
-    ZeroMatrix = 373,   // "All elements of the correlation marix equal zero."
-    CantForecast = 374, // "Can't forecast!"
-    NoForecast = 375,   // "It will be no forecast!"
+    ZeroMatrix = 373,       // "All elements of the correlation marix equal zero."
+    CantForecast = 374,     // "Can't forecast!"
+    NoForecast = 375,       // "It will be no forecast!"
+    ValuesOverflow = 1002,  // "The values of the series are too large: the computation overflows."
+    ForecastTooLong = 1003, // "... at most %d points can be forecast."
 };
+
+// The text in the current language, its "%d" (if any) filled with number.
+QString MathemMessage(MathemText text, int number = 0);
 
 class EMathem : public std::runtime_error {
 public:
     // The text in the current language.
     explicit EMathem(MathemText text);
+    // The text with its "%d" filled with number.
+    EMathem(MathemText text, int number);
     explicit EMathem(const QString& message);
 
     const QString& Message() const { return message_; }

@@ -1,5 +1,6 @@
 // marvolenti-cli FILE --image OUT [--size WxH]: the line graph of the file's series drawn
 // straight into a picture file, without a window.
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -13,8 +14,10 @@ struct CliResult {
     QString out, err;
 };
 
-CliResult RunCli(const QStringList& args) {
+CliResult RunCli(const QStringList& args,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(MARV_CLI_PATH), args);
     p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
@@ -58,4 +61,29 @@ TEST(CliImage, BadRequestsFailWithAMessage) {
     const CliResult badDir = RunCli({Example("co2.dat"), "--image", dir.filePath("no/such/g.png")});
     EXPECT_EQ(badDir.status, 1);
     EXPECT_FALSE(badDir.err.isEmpty());
+}
+
+// Qt's own remarks (here the one about a missing XDG_RUNTIME_DIR) stay off standard error; the
+// tool's messages still reach it.
+TEST(CliImage, StandardErrorHoldsOnlyTheToolsMessages) {
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    const CliResult r = RunCli({Example("co2.dat"), "--image", dir.filePath("g.svg")}, env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, QString());
+    const CliResult bad = RunCli({Example("co2.dat"), "--image", dir.filePath("g.jpg")}, env);
+    EXPECT_TRUE(bad.err.startsWith("marvolenti-cli: ")) << bad.err.toStdString();
+}
+
+// The picture is a result like the others: a run that fails later leaves none, and none of its
+// temporary files either.
+TEST(CliImage, FailedRunLeavesNoPicture) {
+    QTemporaryDir dir;
+    const CliResult r = RunCli({Example("co2.dat"), "--image", dir.filePath("g.png"), "--lag", "24",
+                                "--center", "twice", "--reconstruct", "1-3", "--forecast", "3"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(QDir(dir.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
 }

@@ -81,6 +81,30 @@ TEST(SeriesStore, ConstantSeriesIsRefusedButTinyDifferencePasses) {
     EXPECT_LT(data.MinValue, data.MaxValue);
 }
 
+// The extremes come from the values alone, however large they are.
+TEST(SeriesStore, ExtremesOfHugeValues) {
+    const TInputData above = Loaded({3e39, 2e39, 5e39});
+    EXPECT_EQ(above.MinValue, 2e39);
+    EXPECT_EQ(above.MaxValue, 5e39);
+    const TInputData below = Loaded({-3e39, -2e39, -5e39});
+    EXPECT_EQ(below.MinValue, -5e39);
+    EXPECT_EQ(below.MaxValue, -2e39);
+
+    TTempData stack;
+    for (int i = 0; i < 4; ++i)
+        stack.Push(1e39);
+    TInputData constant;
+    ScriptedMessages messages;
+    EXPECT_FALSE(constant.TakeCollected(stack));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, LoadText(txt::SeriesIsConstant));
+
+    TInputData cut = Loaded({4e31, 1e31, 9e31, 2e31, 6e31});
+    cut.Cut(2, 4, 1);
+    EXPECT_EQ(cut.MinValue, 1e31);
+    EXPECT_EQ(cut.MaxValue, 9e31);
+}
+
 TEST(SeriesStore, CutKeepsContinuationBeyondLast) {
     TInputData data = Loaded(Range(20));
     data.Cut(2, 10, 3);
@@ -166,12 +190,15 @@ TEST(SeriesStore, DisplayDigits) {
     }
 }
 
-TEST(NumericStores, VectorExtremesUseTheirOwnSentinels) {
-    EXPECT_EQ(VectorMinimum(TValueVector{}), 1.0E30);
-    EXPECT_EQ(VectorMaximum(TValueVector{}), -1.0E30);
+TEST(NumericStores, VectorExtremesStartFromTheFirstElement) {
     EXPECT_EQ(VectorMinimum(TValueVector{3, -1, 2}), -1);
     EXPECT_EQ(VectorMaximum(TValueVector{3, -1, 2}), 3);
-    EXPECT_EQ(VectorMinimum(TValueVector{2e30}), 1.0E30) << "only strictly smaller replaces";
+    // Beyond any fixed starting value.
+    EXPECT_EQ(VectorMinimum(TValueVector{2e30, 5e39}), 2e30);
+    EXPECT_EQ(VectorMaximum(TValueVector{-2e30, -5e39}), -2e30);
+    // An empty vector has no extremes.
+    EXPECT_TRUE(std::isnan(VectorMinimum(TValueVector{})));
+    EXPECT_TRUE(std::isnan(VectorMaximum(TValueVector{})));
 }
 
 TEST(NumericStores, MatricesAreZeroFilledAndOneBased) {

@@ -1,6 +1,8 @@
 // The command-line tool run as a program: result files, report lines, exit status.
 #include "engine_test_support.h"
 
+#include "shell/core/text_numbers.h"
+#include "shell/core/texts.h"
 #include "stages/mathem.h"
 
 #include <QDir>
@@ -45,11 +47,27 @@ QString Example(const char* name) {
     return QString::fromStdString(test::SourceDir()) + "/examples/" + name;
 }
 
+QString English(int text) {
+    return LoadText(text, Language::English);
+}
+
+void WriteSeries(const QString& path, const std::vector<double>& values) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (double v : values)
+        f.write(QByteArray::number(v, 'g', 17) + '\n');
+}
+
+// Every entry of a folder, hidden ones included.
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 TEST(Cli, WritesEveryResultAndTheReportLines) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const CliResult r = RunTool({Example("co2.dat"), "--lag", "24", "--reconstruct", "1-3",
-                                 "--mean", "--out", dir.path(), "--lang", "en"});
+                                 "--mean", "--forecast", "3", "--out", dir.path(), "--lang", "en"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     for (const char* line :
          {"Decomposition of current series is made.", "  Marvolenti lag : 24", "  Center : yes.",
@@ -69,7 +87,7 @@ TEST(Cli, WritesEveryResultAndTheReportLines) {
         {"eigenvalues.txt", l, 1},  {"roots.txt", l, 1},         {"logs.txt", l, 1},
         {"percents.txt", l, 1},     {"cumulative.txt", l, 1},    {"eigenvectors.txt", l, l},
         {"components.txt", k, l},   {"reconstructed.txt", n, 1}, {"residuals.txt", n, 1},
-        {"forecast.txt", n + 1, 1}, {"pseudo.txt", n, 1}};
+        {"forecast.txt", n + 3, 1}, {"pseudo.txt", n, 1}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.file);
         const auto rows = ReadRows(QDir(dir.path()).filePath(f.file));
@@ -93,39 +111,157 @@ TEST(Cli, WritesEveryResultAndTheReportLines) {
         EXPECT_DOUBLE_EQ(rec[i][0] + res[i][0], x[i]);
 }
 
+// Arguments are checked before anything is computed or written: no report lines of a stage
+// reach the output, and the status says bad arguments.
 TEST(Cli, BadArgumentsAndFilesFail) {
-    const QStringList cases[] = {
-        {},
-        {Example("co2.dat")},
-        {Example("co2.dat"), "--lag"},
-        {Example("co2.dat"), "--lag", "abc"},
-        {Example("co2.dat"), "--lag", "468"},
-        {Example("co2.dat"), "--lag", "24", "--center", "maybe"},
-        {Example("co2.dat"), "--lag", "24", "--reconstruct", "3-1"},
-        {Example("co2.dat"), "--lag", "24", "--reconstruct", "30"},
-        {Example("co2.dat"), "--lag", "24", "--center", "no", "--mean"},
-        {Example("co2.dat"), "--lag", "24", "--unknown"},
-        {Example("co2.dat"), "--lag", "24", "--forecast", "5"},
-        {Example("no-such-file.dat"), "--lag", "24"},
+    struct Case {
+        QStringList args;
+        int status;
+    } cases[] = {
+        {{}, 2},
+        {{Example("co2.dat")}, 2},
+        {{Example("co2.dat"), "--lag"}, 2},
+        {{Example("co2.dat"), "--lag", "abc"}, 2},
+        {{Example("co2.dat"), "--lag", "468"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--center", "maybe"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--reconstruct", "3-1"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--reconstruct", "30"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--components", "5", "--reconstruct", "1-6"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--center", "no", "--mean"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--unknown"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--forecast", "5"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--reconstruct", "1", "--method", "2"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--out", ""}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--out="}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--lag", "24"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--mean", "--mean"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--structured", "--column", "2"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--column", "2"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--names"}, 2},
+        {{Example("co2.dat"), "--lag", "24", "--size", "640x400"}, 2},
+        {{Example("co2.dat"), "--image", "/tmp/g.png", "--reconstruct", "1"}, 2},
+        {{Example("no-such-file.dat"), "--lag", "24"}, 1},
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        const CliResult r = RunTool(args);
-        EXPECT_NE(r.status, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliResult r = RunTool(c.args);
+        EXPECT_EQ(r.status, c.status);
         EXPECT_TRUE(r.err.startsWith("marvolenti-cli: ")) << r.err.toStdString();
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains("Decomposition of current series is made."));
     }
 }
 
-TEST(Cli, ForecastFailureIsAnErrorOnlyWhenAskedFor) {
+TEST(Cli, NoForecastUnlessAsked) {
     QTemporaryDir dir;
-    const QStringList base = {Example("co2.dat"), "--lag", "24",    "--center", "twice",
-                              "--reconstruct",    "1-3",   "--out", dir.path()};
-    const CliResult implicit = RunTool(base);
-    EXPECT_EQ(implicit.status, 0);
+    const CliResult r =
+        RunTool({Example("co2.dat"), "--lag", "24", "--reconstruct", "1-3", "--out", dir.path()});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("Reconstruction of current series is made."));
+    EXPECT_FALSE(r.out.contains("Forecast")) << r.out.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("reconstructed.txt")));
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("forecast.txt")));
-    const CliResult asked = RunTool(base + QStringList{"--forecast", "3"});
-    EXPECT_EQ(asked.status, 1);
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("pseudo.txt")));
+}
+
+// A failure leaves nothing in the output folder, and nothing beside it: a missing folder is not
+// created, an existing one keeps its files as they were, the files of an earlier run included.
+TEST(Cli, FailureLeavesNoResults) {
+    QTemporaryDir parent;
+    const QString fresh = QDir(parent.path()).filePath("fresh");
+    const QString kept = QDir(parent.path()).filePath("kept");
+    ASSERT_TRUE(QDir().mkpath(kept));
+    for (const char* name : {"notes.txt", "means.txt"}) {
+        QFile f(QDir(kept).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\n");
+    }
+    const QString huge = QDir(parent.path()).filePath("huge.dat");
+    std::vector<double> values(200);
+    for (int t = 0; t < 200; ++t)
+        values[t] = 1e160 * (1.5 + std::sin(0.3 * t));
+    WriteSeries(huge, values);
+
+    struct Case {
+        const char* what;
+        QStringList args;
+        int status;
+        QString message;
+    } cases[] = {
+        {"forecast impossible",
+         {Example("co2.dat"), "--lag", "24", "--center", "twice", "--reconstruct", "1-3",
+          "--forecast", "3"},
+         1,
+         English(txt::NoForecast)},
+        {"component beyond P", {Example("co2.dat"), "--lag", "24", "--reconstruct", "25"}, 2, {}},
+        {"overflow", {huge, "--lag", "20", "--normalize", "no"}, 1, English(txt::ValuesOverflow)},
+    };
+    for (const auto& c : cases) {
+        for (const QString& out : {fresh, kept}) {
+            SCOPED_TRACE(testing::Message() << c.what << " into " << out.toStdString());
+            const CliResult r = RunTool(c.args + QStringList{"--out", out});
+            EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+            if (!c.message.isEmpty()) {
+                EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+            }
+            EXPECT_EQ(Entries(parent.path()), QStringList({"huge.dat", "kept"}));
+            EXPECT_EQ(Entries(kept), QStringList({"means.txt", "notes.txt"}));
+            QFile means(QDir(kept).filePath("means.txt"));
+            ASSERT_TRUE(means.open(QIODevice::ReadOnly));
+            EXPECT_EQ(means.readAll(), "old\n");
+        }
+    }
+
+    // Success replaces the files of this run and leaves the others.
+    const CliResult ok = RunTool({Example("co2.dat"), "--lag", "12", "--out", kept});
+    ASSERT_EQ(ok.status, 0) << ok.err.toStdString();
+    EXPECT_EQ(ReadRows(QDir(kept).filePath("means.txt")).size(), 12u);
+    EXPECT_TRUE(QFile::exists(QDir(kept).filePath("notes.txt")));
+    EXPECT_EQ(Entries(parent.path()), QStringList({"huge.dat", "kept"}));
+    // A folder several levels down is made at the end.
+    const QString deep = QDir(parent.path()).filePath("a/b");
+    ASSERT_EQ(RunTool({Example("co2.dat"), "--lag", "12", "--out", deep}).status, 0);
+    EXPECT_EQ(ReadRows(QDir(deep).filePath("eigenvalues.txt")).size(), 12u);
+}
+
+TEST(Cli, ForecastLengthIsCheckedFirst) {
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("long.dat");
+    std::vector<double> values(8000);
+    for (int t = 0; t < 8000; ++t)
+        values[t] = std::sin(0.1 * t);
+    WriteSeries(file, values);
+    const CliResult r = RunTool(
+        {file, "--lag", "3", "--reconstruct", "1", "--forecast", "192", "--out", dir.path()});
+    EXPECT_EQ(r.status, 2);
+    const QString expected = English(txt::ForecastTooLong).replace("%d", "191");
+    EXPECT_EQ(r.err, "marvolenti-cli: " + expected + "\n");
+    EXPECT_FALSE(r.out.contains("Decomposition of current series is made."));
+    EXPECT_EQ(Entries(dir.path()), QStringList({"long.dat"}));
+    // The same in Russian.
+    const CliResult ru =
+        RunTool({file, "--lag", "3", "--reconstruct", "1", "--forecast", "192", "--lang", "ru"});
+    EXPECT_TRUE(
+        ru.err.contains(LoadText(txt::ForecastTooLong, Language::Russian).replace("%d", "191")))
+        << ru.err.toStdString();
+}
+
+// Method 2 on a full basis warns that the forecast will be bad; with double centring the
+// forecast then fails. The warning is shown first.
+TEST(Cli, WarningComesBeforeTheFailure) {
+    bool seen = false;
+    for (const char* lag : {"12", "11", "10"}) {
+        const CliResult r =
+            RunTool({Example("co2.dat"), "--lag", lag, "--center", "twice", "--reconstruct",
+                     QStringLiteral("1-") + lag, "--forecast", "1", "--method", "2"});
+        if (r.err.contains(English(txt::CantForecast))) continue; // |y|^2 exactly 1
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "marvolenti-cli: " + English(txt::ForecastWillBeBad) +
+                             "\nmarvolenti-cli: " + English(txt::NoForecast) + "\n");
+        seen = true;
+        break;
+    }
+    EXPECT_TRUE(seen);
 }
 
 } // namespace

@@ -11,6 +11,12 @@
 #include <vector>
 
 namespace marv {
+
+// The test names show the kernels by name (found by argument-dependent lookup).
+void PrintTo(TJacobiKernels kernels, std::ostream* os) {
+    *os << (kernels == TJacobiKernels::Best ? "best" : "baseline");
+}
+
 namespace {
 
 // Lower triangle with symmetric access, rotated element by element as written.
@@ -128,7 +134,17 @@ void ExpectSameAsPlain(const std::vector<std::vector<double>>& lower, double eps
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST(JacobiSolver, SameNumbersAsThePlainFormulation) {
+// Every case runs with the best inner loops of this processor and with the baseline ones.
+class JacobiKernels : public testing::TestWithParam<TJacobiKernels> {
+protected:
+    void SetUp() override { SetJacobiKernels(GetParam()); }
+    void TearDown() override { SetJacobiKernels(TJacobiKernels::Best); }
+};
+
+TEST_P(JacobiKernels, SameNumbersAsThePlainFormulation) {
+    if (GetParam() == TJacobiKernels::Baseline) {
+        EXPECT_FALSE(JacobiUsesAvx2());
+    }
     for (int n : {2, 3, 4, 5, 7, 8, 9, 17, 33, 64, 70, 131}) {
         for (double eps : {1e-6, 1e-9}) {
             SCOPED_TRACE(testing::Message() << "n = " << n << ", eps = " << eps);
@@ -139,11 +155,42 @@ TEST(JacobiSolver, SameNumbersAsThePlainFormulation) {
 
 // Orders large enough for rows to be replayed ahead of the pass loop by the second thread and
 // through the interleaved eight-row copy, on both kinds of sweeps.
-TEST(JacobiSolver, SameNumbersAsThePlainFormulationOnLargerLagCovariances) {
+TEST_P(JacobiKernels, SameNumbersAsThePlainFormulationOnLargerLagCovariances) {
     for (int n : {203, 320}) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
         ExpectSameAsPlain(LagCovarianceOf(n, 77 + n), 1e-6);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(BestAndBaseline, JacobiKernels,
+                         testing::Values(TJacobiKernels::Best, TJacobiKernels::Baseline),
+                         [](const testing::TestParamInfo<TJacobiKernels>& info) {
+                             return info.param == TJacobiKernels::Best ? "Best" : "Baseline";
+                         });
+
+// A matrix whose sum of squares overflows is solved as the same matrix at a smaller scale:
+// the same rotations, so the elements carry the scale exactly.
+TEST(JacobiSolver, HugeMatrixGivesTheScaledNumbers) {
+    const int n = 40;
+    constexpr int E = 1000;
+    const auto lower = RandomSymmetric(n, 5);
+    PlainJacobi plain{n, lower, {}};
+    plain.Solve(1e-9);
+    TPackedSymmetric c(n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= i; ++j)
+            c.Lower(i, j) = std::ldexp(lower[i][j], E);
+    TSquareRows v;
+    const TJacobiStats stats = JacobiSolve(c, v, 1e-9, {});
+    EXPECT_EQ(stats.sweeps, plain.sweeps);
+    int mismatches = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j <= i; ++j)
+            mismatches += c.Lower(i, j) != std::ldexp(plain.c[i][j], E);
+        for (int j = 0; j < n; ++j)
+            mismatches += v.Row(i)[j] != plain.v[i][j];
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(JacobiSolver, SingleRotationDiagonalisesOrderTwo) {
@@ -189,13 +236,22 @@ TEST(JacobiSolver, StopIsHeardWithinASweep) {
     EXPECT_EQ(sweeps, 0);
 }
 
-TEST(JacobiSolver, NonFiniteInputEndsInsteadOfHanging) {
-    TPackedSymmetric c(3);
-    c.Lower(1, 0) = std::nan("");
-    c.Lower(2, 1) = 1.0;
-    TSquareRows v;
-    TJacobiStats stats = JacobiSolve(c, v, 1e-6, {});
-    EXPECT_LE(stats.sweeps, 100);
+TEST(JacobiSolver, NonFiniteInputFailsInsteadOfHanging) {
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        for (int place : {0, 1}) { // off the diagonal, on it
+            SCOPED_TRACE(testing::Message() << bad << " at " << place);
+            TPackedSymmetric c(3);
+            c.Lower(2, 1) = 1.0;
+            (place == 0 ? c.Lower(1, 0) : c.Lower(2, 2)) = bad;
+            TSquareRows v;
+            try {
+                JacobiSolve(c, v, 1e-6, {});
+                FAIL() << "expected EMathem";
+            } catch (const EMathem& e) {
+                EXPECT_EQ(e.TextNumber(), 1002);
+            }
+        }
+    }
 }
 
 } // namespace

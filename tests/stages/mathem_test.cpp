@@ -2,6 +2,7 @@
 #include "engine_test_support.h"
 
 #include "shell/core/abort.h"
+#include "shell/core/text_numbers.h"
 #include "stages/mathem.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,85 @@ TEST(Decompose, AllZeroOffDiagonalFails) {
         EXPECT_EQ(e.TextNumber(), 373);
     }
     EXPECT_FALSE(engine.HasDecomposition());
+}
+
+// A constant column with normalisation asked for is told at once, before a failure that
+// follows: with L = 3 the series 0, 0, 4, 0 has the constant first column (0, 0) and, without
+// centring, every product of two columns is zero.
+TEST(Decompose, CantNormalizeIsToldBeforeTheFailure) {
+    TMathem engine;
+    RecordingProgress progress;
+    std::vector<std::pair<int, int>> events;
+    const TEngineNotice notice = [&](int text, MsgKind kind) { events.emplace_back(text, kind); };
+    try {
+        engine.Decompose(std::vector<double>{0, 0, 4, 0}, 3, 2, true, 0, 1e-6, progress, notice);
+        FAIL();
+    } catch (const EMathem& e) {
+        EXPECT_EQ(e.TextNumber(), 373);
+    }
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], std::make_pair(txt::CantNormalize, int(MsgInformation)));
+    // Told on a run that succeeds too, and only once.
+    events.clear();
+    EXPECT_FALSE(
+        engine.Decompose(std::vector<double>{5, 5, 1, 2}, 3, 2, true, 1, 1e-6, progress, notice));
+    EXPECT_EQ(events.size(), 1u);
+}
+
+// Values whose squares (and sums of them) leave the range of doubles fail with the overflow
+// text in every variant, and leave no results, instead of NaN or identity eigenvectors.
+TEST(Decompose, OverflowFails) {
+    for (double scale : {1e154, 1e200, 1e307}) {
+        std::vector<double> x(200);
+        for (int t = 0; t < 200; ++t)
+            x[t] = scale * (1.5 + std::sin(0.3 * t));
+        for (const Variant& v : kVariants) {
+            SCOPED_TRACE(testing::Message()
+                         << scale << " centring " << v.centering << " norm " << v.normalize);
+            TMathem engine;
+            RecordingProgress progress;
+            engine.Decompose(ExampleSeries("co2.dat"), 12, 12, true, 1, 1e-6, progress);
+            engine.Reconstruct(AllFlags(12, true), progress);
+            try {
+                engine.Decompose(x, 20, 20, v.normalize, v.centering, 1e-6, progress);
+                FAIL() << "no failure";
+            } catch (const EMathem& e) {
+                EXPECT_EQ(e.TextNumber(), txt::ValuesOverflow);
+                EXPECT_FALSE(e.Message().isEmpty());
+            }
+            EXPECT_FALSE(engine.HasDecomposition());
+            EXPECT_FALSE(engine.HasReconstruction());
+        }
+    }
+}
+
+// Below the overflow, large values give the decomposition of the same series at its own scale:
+// a power of two changes no rounding, so eigenvectors are equal bit for bit and the eigenvalues
+// and components carry the factor exactly, also where the solver's sums of squares would
+// overflow (elements of the matrix near 1e160).
+TEST(Decompose, LargeValuesScaleExactly) {
+    const auto x = ExampleSeries("co2.dat");
+    constexpr int E = 266; // 2^266 is about 1e80
+    std::vector<double> big(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        big[i] = std::ldexp(x[i], E);
+    for (int centering : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "centring " << centering);
+        TMathem a, b;
+        RecordingProgress progress;
+        a.Decompose(x, 24, 24, false, centering, 1e-9, progress);
+        b.Decompose(big, 24, 24, false, centering, 1e-9, progress);
+        const auto da = a.Decomposition(), db = b.Decomposition();
+        int mismatches = 0;
+        for (int i = 0; i < 24; ++i) {
+            mismatches += (*db->EigValues)[i] != std::ldexp((*da->EigValues)[i], 2 * E);
+            for (int j = 0; j < 24; ++j)
+                mismatches += (*db->EigVectors[i])[j] != (*da->EigVectors[i])[j];
+            for (std::size_t t = 0; t < da->Components[i]->size(); ++t)
+                mismatches += (*db->Components[i])[t] != std::ldexp((*da->Components[i])[t], E);
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
 }
 
 TEST(Decompose, NormalisedSingleCentredDiagonalIsOne) {
