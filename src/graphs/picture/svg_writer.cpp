@@ -91,6 +91,40 @@ double OddShift(const TPenRec& pen) {
 // corners a miter limit would cut.
 enum class TJoins { None, ByWidth, Mitred };
 
+struct TGlyph {
+    QString Chars; // one character, or a surrogate pair
+    int X = 0;
+    int Advance = 0;
+};
+
+// The characters of a recorded text at their recorded positions, without those wholly outside
+// the visible rectangle and without the spaces at either end, which draw nothing.
+std::vector<TGlyph> VisibleGlyphs(const OpText& op, const QRectF& visible) {
+    const auto advanceOf = [&op](qsizetype k) {
+        return std::size_t(k) < op.Advances.size() ? op.Advances[std::size_t(k)] : 0;
+    };
+    std::vector<TGlyph> glyphs;
+    int x = op.At.x();
+    for (qsizetype i = 0; i < op.Text.size(); ++i) {
+        TGlyph g{QString(op.Text.at(i)), x, advanceOf(i)};
+        if (op.Text.at(i).isHighSurrogate() && i + 1 < op.Text.size() &&
+            op.Text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            g.Chars += op.Text.at(i);
+            g.Advance += advanceOf(i);
+        }
+        x += g.Advance;
+        const bool outside =
+            g.X >= visible.right() || g.X + std::max(g.Advance, 1) <= visible.left();
+        if (!outside) glyphs.push_back(std::move(g));
+    }
+    const auto isBlank = [](const TGlyph& g) { return g.Chars.front().isSpace(); };
+    while (!glyphs.empty() && isBlank(glyphs.back()))
+        glyphs.pop_back();
+    glyphs.erase(glyphs.begin(), std::find_if_not(glyphs.begin(), glyphs.end(), isBlank));
+    return glyphs;
+}
+
 class TSvgEncoder {
 public:
     explicit TSvgEncoder(const TPictureData& picture)
@@ -174,8 +208,6 @@ private:
     }
 
     // One text element per string, with the x position of every character as recorded.
-    // Characters wholly outside the visible part are left out; spaces at either end draw
-    // nothing and are left out too.
     void Emit(const OpText& op) {
         const QFont font = TextFontOf(op);
         const QFontMetrics metrics(font);
@@ -190,39 +222,12 @@ private:
                         .arg(Num(back.x()), Num(back.y()), Num(back.width()), Num(back.height()),
                              ColorOf(back_));
 
-        struct Glyph {
-            QString Chars; // one character, or a surrogate pair
-            int X;
-            int Advance;
-        };
-        std::vector<Glyph> glyphs;
-        int x = op.At.x();
-        for (qsizetype i = 0; i < op.Text.size(); ++i) {
-            const auto advanceOf = [&op](qsizetype k) {
-                return std::size_t(k) < op.Advances.size() ? op.Advances[std::size_t(k)] : 0;
-            };
-            Glyph g{QString(op.Text.at(i)), x, advanceOf(i)};
-            if (op.Text.at(i).isHighSurrogate() && i + 1 < op.Text.size() &&
-                op.Text.at(i + 1).isLowSurrogate()) {
-                ++i;
-                g.Chars += op.Text.at(i);
-                g.Advance += advanceOf(i);
-            }
-            x += g.Advance;
-            const bool outside =
-                g.X >= visible.right() || g.X + std::max(g.Advance, 1) <= visible.left();
-            if (!outside) glyphs.push_back(std::move(g));
-        }
-        const auto isBlank = [](const Glyph& g) { return g.Chars.front().isSpace(); };
-        while (!glyphs.empty() && isBlank(glyphs.back()))
-            glyphs.pop_back();
-        const auto first = std::find_if_not(glyphs.begin(), glyphs.end(), isBlank);
-        glyphs.erase(glyphs.begin(), first);
+        const std::vector<TGlyph> glyphs = VisibleGlyphs(op, visible);
         if (glyphs.empty()) return;
 
         QStringList xs;
         QString chars;
-        for (const Glyph& g : glyphs) {
+        for (const TGlyph& g : glyphs) {
             xs << Num(g.X);
             chars += g.Chars;
         }
