@@ -1,4 +1,5 @@
-// Speed of the graph engine: building the picture of a long line graph, and replaying it.
+// Speed of the graph engine: building the picture of a long line graph, replaying it and
+// writing it as SVG.
 #include "graphs/model/line_graphic.h"
 #include "graphs/model/phase_graphic.h"
 
@@ -65,6 +66,22 @@ BENCHMARK(BM_ReplayLineGraph8125)
     ->Arg(MarkerCircle)
     ->Arg(MarkerNone)
     ->Unit(benchmark::kMillisecond);
+
+// Writing the SVG document of the same picture (argument: the marker kind, as above).
+void BM_SvgLineGraph8125(benchmark::State& state) {
+    const auto values = Series();
+    const TSeriesView view = TSeriesView::Of(values);
+    TGraphOptions options = WholeSeriesOptions();
+    options.Func[0].StlPoint = static_cast<std::uint8_t>(state.range(0));
+    TGraphic1D graph;
+    const TPicture picture = graph.BuildPicture(kTarget, options, view);
+    for (auto _ : state) {
+        const QByteArray svg = picture.ToSvg();
+        benchmark::DoNotOptimize(svg.constData());
+        state.counters["bytes"] = double(svg.size());
+    }
+}
+BENCHMARK(BM_SvgLineGraph8125)->Arg(MarkerCircle)->Arg(MarkerNone)->Unit(benchmark::kMillisecond);
 
 void BM_BuildPhaseGraph8125(benchmark::State& state) {
     const auto values = Series();

@@ -73,6 +73,7 @@ void SavePhase(const std::vector<double>& values, int lag, const QString& name, 
     const TPicture& p = graph.BuildPicture(QRect(QPoint(0, 0), size), o, view);
     const QString path = GalleryPath(name + ".png");
     p.SavePng(path);
+    p.SaveSvg(GalleryPath(name + ".svg"));
     EXPECT_GT(InkOf(QImage(path)), 500) << path.toStdString();
 }
 
@@ -113,8 +114,9 @@ TEST(Gallery, ExampleSeries) {
         o.ViewRightX = 120;
         TGraphic1D graph;
         const TSeriesView view = TSeriesView::Of(first, shifted);
-        graph.BuildPicture(QRect(0, 0, 800, 500), o, view)
-            .SavePng(GalleryPath("co2_two_curves.png"));
+        const TPicture& p = graph.BuildPicture(QRect(0, 0, 800, 500), o, view);
+        p.SavePng(GalleryPath("co2_two_curves.png"));
+        p.SaveSvg(GalleryPath("co2_two_curves.svg")); // to set beside the PNG
     }
     SavePhase(co2, 3, QStringLiteral("co2_phase"), QSize(800, 500));
     SavePhase(sunspots, 1, QStringLiteral("sunspots_phase"), QSize(500, 700));

@@ -152,6 +152,36 @@ TEST_F(LineGraph, MarkerGeometry) {
         (std::vector<QPoint>{{c.x(), c.y() - 9}, {c.x() + 9, c.y() + 9}, {c.x() - 9, c.y() + 9}}));
 }
 
+TEST_F(LineGraph, MarkersOnlyWhenApartDrawAllOrNone) {
+    // 51 points over an internal region of W - 15 pixels: (W - 16) / 50 pixels apart.
+    options = BareOptions();
+    options.LowY = 0;
+    options.TopY = 1;
+    options.ViewLeftX = 1;
+    options.ViewRightX = 51;
+    view = TSeriesView::Of(std::span(values).first(51));
+    struct Case {
+        int width;
+        int halfSize;
+        bool onlyWhenApart;
+        std::size_t markers;
+    };
+    const Case cases[] = {
+        {316, 3, true, 51},  // exactly 6 pixels apart: markers of 6 pixels just touch
+        {315, 3, true, 0},   // 5.98 pixels apart
+        {315, 3, false, 51}, // the panels keep every marker
+        {466, 9, true, 0},   // 9 pixels apart, markers of 18
+        {916, 9, true, 51},  // 18 pixels apart
+    };
+    for (const Case& c : cases) {
+        graph.MarkersOnlyWhenApart = c.onlyWhenApart;
+        options.Func[0].SizePoint = static_cast<std::uint8_t>(c.halfSize);
+        const TPicture& p = Build(c.width, 200);
+        EXPECT_EQ(OpsOf<OpEllipse>(p).size(), c.markers) << c.width << " " << c.halfSize;
+        EXPECT_EQ(OpsOf<OpLines>(p).back().To.size(), 51u) << "the line stays";
+    }
+}
+
 TEST_F(LineGraph, LegendMarkerIsLimitedToHalfTheTextHeight) {
     const int th = TextHeightOf(options.FontLegBox, QStringLiteral("0"));
     if (th / 2 >= 9) GTEST_SKIP() << "the legend font is too large to limit a size-9 marker";

@@ -1,11 +1,13 @@
 // Batch images: the line graph of a series written as SVG, PNG, BMP or WMF by extension.
 #include "graphs/model/series_image.h"
+#include "model_test_support.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -45,6 +47,23 @@ TEST(SeriesImage, OptionsShowTheWholeSeries) {
     EXPECT_EQ(o.TopY, 5.0);
     EXPECT_EQ(o.Title, "T");
     EXPECT_EQ(o.NumFunc, 1);
+}
+
+TEST(SeriesImage, MarkersOnlyWhereThePointsStandApart) {
+    // 468 points across an 800-pixel picture lie about 1.5 pixels apart: a line without the
+    // band of overlapping circles. 40 points lie about 18 pixels apart and keep theirs.
+    std::vector<double> v;
+    for (int i = 0; i < 468; ++i)
+        v.push_back(315 + i * 0.1 + 3 * std::sin(i * 0.52));
+    const TPicture dense = RenderSeriesPicture(v, QStringLiteral("co2"), QSize(800, 500));
+    EXPECT_TRUE(test::OpsOf<OpEllipse>(dense).empty());
+    std::size_t longestRun = 0;
+    for (const OpLines& run : test::OpsOf<OpLines>(dense))
+        longestRun = std::max(longestRun, run.To.size());
+    EXPECT_EQ(longestRun, 468u) << "the curve is still drawn";
+    v.resize(40);
+    const TPicture sparse = RenderSeriesPicture(v, QStringLiteral("co2"), QSize(800, 500));
+    EXPECT_EQ(test::OpsOf<OpEllipse>(sparse).size(), 40u);
 }
 
 TEST(SeriesImage, BadRequestsAreRefused) {

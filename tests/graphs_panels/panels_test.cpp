@@ -56,6 +56,8 @@ class PanelsTest : public QObject {
     std::vector<double> series_, xs_, ys_;
     TGraphOptions lineOptions_, phaseOptions_;
     TSeriesView lineView_, phaseView_;
+    ScriptedFileDialogs dialogs_;
+    TProtocol report_;
 
     void FreshLineOptions(double visible) {
         lineOptions_ = TGraphOptions{};
@@ -333,6 +335,41 @@ private slots:
         QCOMPARE(previews, 1);
     }
 
+    // The four image items of either submenu read alike and each tells in the status line what
+    // it does.
+    void imageItemsReadAlikeInBothLanguages() {
+        struct Case {
+            Language language;
+            QStringList captions;
+            QStringList hints;
+        };
+        const Case cases[] = {
+            {Language::English,
+             {"As &MetaFile ...", "As &Bitmap ...", "As &SVG ...", "As &PNG ..."},
+             {"Save image as Metafile", "Save image as Bitmap", "Save image as SVG",
+              "Save image as PNG"}},
+            {Language::Russian,
+             {"как &MetaFile ...", "как &Bitmap ...", "как &SVG ...", "как &PNG ..."},
+             {"Сохранение изображения в формате Metafile",
+              "Сохранение изображения в формате Bitmap", "Сохранение изображения в формате SVG",
+              "Сохранение изображения в формате PNG"}},
+        };
+        for (const Case& c : cases) {
+            SetLanguage(c.language);
+            QWidget owner;
+            TGraphicControl1D panel(&owner);
+            const QList<QAction*> items = {panel.ActSaveWmf, panel.ActSaveBmp, panel.ActSaveSvg,
+                                           panel.ActSavePng};
+            for (int i = 0; i < items.size(); ++i) {
+                QCOMPARE(items[i]->text(), c.captions[i]);
+                QCOMPARE(items[i]->statusTip(), c.hints[i]);
+            }
+            QCOMPARE(panel.ActCopyWmf->text(), c.captions[0]);
+            QCOMPARE(panel.ActCopyBmp->text(), c.captions[1]);
+        }
+        SetLanguage(Language::English);
+    }
+
     void menuHintsReachTheStatusLine() {
         QMainWindow main;
         main.statusBar();
@@ -353,6 +390,20 @@ private slots:
         QTRY_COMPARE(main.statusBar()->currentMessage(), QString("Print graph"));
         menu.hide();
         QTRY_VERIFY(main.statusBar()->currentMessage().isEmpty());
+
+        // An item of a submenu hands its hint up the same way.
+        panel->SetServices({&dialogs_, &report_});
+        auto* save = qobject_cast<QMenu*>(panel->ActSaveSvg->parent());
+        QVERIFY(save != nullptr);
+        emit menu.aboutToShow(); // enables the export items
+        save->popup(main.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(save));
+        const QPoint svgAt = save->actionGeometry(panel->ActSaveSvg).center();
+        QMouseEvent moveToSvg(QEvent::MouseMove, QPointF(svgAt), save->mapToGlobal(QPointF(svgAt)),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(save, &moveToSvg);
+        QTRY_COMPARE(main.statusBar()->currentMessage(), QString("Save image as SVG"));
+        save->hide();
     }
 };
 

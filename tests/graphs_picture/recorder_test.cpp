@@ -157,12 +157,3 @@ TEST(Recorder, CopiesShareThePictureButNotAnOpenRecording) {
     mf.EndRecord();
     EXPECT_EQ(mf.Width(), 50);
 }
-
-TEST(Recorder, ClipboardExtentsUseWholeHundredthsOfAMillimetrePerPixel) {
-    const TMetafilePict pict = MetafilePictFor(480, 300, 96);
-    EXPECT_EQ(pict.MapMode, 8);
-    EXPECT_EQ(pict.XExt, 26 * 480);
-    EXPECT_EQ(pict.YExt, 26 * 300);
-    EXPECT_EQ(MetafilePictFor(100, 100, 120).XExt, 21 * 100);
-    EXPECT_EQ(MetafilePictFor(100, 100, 0).XExt, 0);
-}

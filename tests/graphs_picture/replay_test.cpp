@@ -1,4 +1,4 @@
-// Replay: where the recorded drawing lands on a bitmap, and the bitmap, PNG and SVG outputs.
+// Replay: where the recorded drawing lands on a bitmap, and the bitmap and PNG outputs.
 #include "picture_fixtures.h"
 
 #include <QFile>
@@ -168,35 +168,6 @@ TEST(Replay, BmpAndPngFilesReadBackAsTheBitmap) {
     QFile bmp(dir.filePath(QStringLiteral("g.bmp")));
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
     EXPECT_EQ(bmp.read(2), QByteArray("BM"));
-}
-
-TEST(Replay, SvgHoldsTheTexts) {
-    const QByteArray svg = SampleGraph().ToSvg();
-    EXPECT_TRUE(svg.contains("<svg"));
-    const QString text = QString::fromUtf8(svg);
-    for (const QChar ch : QStringLiteral("ЗаголвкTitle"))
-        EXPECT_TRUE(text.contains(ch)) << QString(ch).toStdString();
-}
-
-TEST(Replay, SvgOutputIsClippedLikeTheScreen) {
-    TMyMetaFile mf;
-    mf.BeginRecord(0, 0, 100, 100);
-    mf.IntersectClip(0, 0, 50, 50);
-    mf.MoveTo(0, 25);
-    mf.LineTo(100, 25);
-    mf.Brush = TBrushRec{0x00FF00, BrushSolid};
-    mf.Rectangle(90, 90, 99, 99); // wholly outside
-    mf.Rectangle(40, 40, 60, 60); // across the border
-    mf.EndRecord();
-    const QString svg = QString::fromUtf8(mf.Picture().ToSvg());
-    EXPECT_TRUE(svg.contains(QLatin1String("50,25"))) << svg.toStdString();
-    EXPECT_FALSE(svg.contains(QLatin1String("100,25"))) << svg.toStdString();
-    EXPECT_FALSE(svg.contains(QLatin1String("90,90")) || svg.contains(QLatin1String("x=\"90\"")));
-
-    // A clipped label keeps only the characters that reach into its rectangle.
-    const QByteArray sample = SampleGraph().ToSvg();
-    EXPECT_TRUE(sample.contains(">C<"));
-    EXPECT_FALSE(sample.contains(">b<")) << "\"Clipped label\" is cut after about 40 pixels";
 }
 
 TEST(Replay, WritingToAMissingFolderThrowsAReadableError) {

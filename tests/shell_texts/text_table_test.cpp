@@ -168,7 +168,7 @@ TEST_F(TextTableTest, EveryNamedConstantNamesANonEmptyText) {
               QStringLiteral("Do you want to save the report?"));
     EXPECT_EQ(LoadText(txt::ReportDataSaved, Language::English),
               QStringLiteral("Data '%s' are saved to the file : %s."));
-    EXPECT_EQ(LoadText(txt::PopupAsSvg, Language::Russian), QStringLiteral("Как SVG ..."));
+    EXPECT_EQ(LoadText(txt::PopupAsSvg, Language::Russian), QStringLiteral("как &SVG ..."));
 }
 
 TEST_F(TextTableTest, LongTextsAreNotCutBelowTheLimit) {

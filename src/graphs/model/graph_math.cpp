@@ -124,4 +124,8 @@ TLineTicksY LineTickValuesY(int graphHeight, int textHeight, double low, double 
     return ticks;
 }
 
+bool MarkersStandApart(double spacing, int halfSize) {
+    return spacing >= 2.0 * halfSize;
+}
+
 } // namespace marv

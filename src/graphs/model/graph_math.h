@@ -44,4 +44,8 @@ struct TLineTicksY {
 };
 TLineTicksY LineTickValuesY(int graphHeight, int textHeight, double low, double top);
 
+// Whether point markers of the given half-size, centred on points spacing pixels apart, stand
+// clear of one another (a marker spans 2 * halfSize pixels).
+bool MarkersStandApart(double spacing, int halfSize);
+
 } // namespace marv

@@ -84,6 +84,8 @@ void TGraphic1D::DrawFuncs() {
         Picture.Pen.Width = 1;
         Picture.Pen.Style = PenSolid;
         if (f.StlPoint < MarkerCircle || f.StlPoint > MarkerTriangle) continue;
+        // The points of a line graph are evenly spaced, so one spacing tells for the curve.
+        if (MarkersOnlyWhenApart && !MarkersStandApart(ScaleX * step, f.SizePoint)) continue;
         for (int k = k0; visible(k); k += step)
             DrawMarker(XToPixel(k), YToPixel(ValueAt(values, k)), i);
     }

@@ -6,6 +6,12 @@
 namespace marv {
 
 class TGraphic1D : public TAbstractGraphic {
+public:
+    // Pictures of a whole long series set this: a curve then gets its point markers only when
+    // its neighbouring points lie at least a marker apart, all of them or none. The panels page
+    // through a few points at a time and keep every marker the options ask for.
+    bool MarkersOnlyWhenApart = false;
+
 protected:
     void AdjustLegY() override;
     void AutoTicksX() override;

@@ -33,6 +33,7 @@ TPicture RenderSeriesPicture(std::span<const double> values, const QString& titl
     TGraphOptions options = SeriesImageOptions(values, title);
     const TSeriesView view = TSeriesView::Of(values);
     TGraphic1D graph;
+    graph.MarkersOnlyWhenApart = true; // a long series would be a band of overlapping markers
     return graph.BuildPicture(QRect(QPoint(0, 0), size), options, view);
 }
 

@@ -15,7 +15,8 @@ namespace marv {
 // index range 1..count, value range minimum..maximum, no caption texts.
 TGraphOptions SeriesImageOptions(std::span<const double> values, const QString& title);
 
-// The picture of the line graph of a series for a target of the given size.
+// The picture of the line graph of a series for a target of the given size; its points get
+// markers only when they lie at least a marker apart.
 TPicture RenderSeriesPicture(std::span<const double> values, const QString& title,
                              QSize size = QSize(800, 500));
 

@@ -104,8 +104,8 @@ void TGrphControl::CreateMenu() {
     QMenu* save = menu_->addMenu(LoadText(txt::PopupSaveImage));
     ActSaveWmf = AddItem(save, txt::PopupAsMetafile, txt::PopupSaveMetafileHint);
     ActSaveBmp = AddItem(save, txt::PopupAsBitmap, txt::PopupSaveBitmapHint);
-    ActSaveSvg = AddItem(save, txt::PopupAsSvg);
-    ActSavePng = AddItem(save, txt::PopupAsPng);
+    ActSaveSvg = AddItem(save, txt::PopupAsSvg, txt::HintSaveImageSvg);
+    ActSavePng = AddItem(save, txt::PopupAsPng, txt::HintSaveImagePng);
     QMenu* copy = menu_->addMenu(LoadText(txt::PopupCopyImage));
     ActCopyWmf = AddItem(copy, txt::PopupAsMetafile, txt::PopupCopyMetafileHint);
     ActCopyBmp = AddItem(copy, txt::PopupAsBitmap, txt::PopupCopyBitmapHint);

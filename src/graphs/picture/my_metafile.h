@@ -76,15 +76,6 @@ QFont PictureFontFromRec(const TFontRec& rec);
 int TextHeightOf(const TFontRec& rec, const QString& text);
 int TextWidthOf(const TFontRec& rec, const QString& text);
 
-// The extents a clipboard metafile picture announces, in hundredths of a millimetre:
-// (2540 div ppi) * size, with integer division as the clipboard format has always used.
-struct TMetafilePict {
-    int MapMode = 8; // anisotropic
-    int XExt = 0;
-    int YExt = 0;
-};
-TMetafilePict MetafilePictFor(int width, int height, int ppi);
-
 struct TPictureData; // the recorded drawing (picture_data.h)
 
 // A finished picture: an immutable shared value, cheap to copy. Empty until something has
@@ -108,7 +99,8 @@ public:
     QImage RenderImage() const;
     // A placeable Windows metafile of the picture.
     QByteArray ToWmf() const;
-    // An SVG document of the picture.
+    // An SVG document of the picture; each string is one text element with the recorded
+    // position of every character.
     QByteArray ToSvg() const;
 
     // Writers; each throws std::runtime_error with a readable message when the file cannot
@@ -191,10 +183,6 @@ public:
     void SavePng(const QString& path) const { picture_.SavePng(path); }
     void SaveSvg(const QString& path) const { picture_.SaveSvg(path); }
     void CopyToClipboard() const { picture_.CopyToClipboard(); }
-    // The clipboard extents of the current picture at the screen's pixels per inch.
-    TMetafilePict ClipboardExtents() const {
-        return MetafilePictFor(Width(), Height(), picture_.Ppi());
-    }
 
 private:
     void TextOut(const QRect& clip, int x, int y, const QString& text, bool ownCell);

@@ -2,6 +2,7 @@
 #include "graphs/picture/my_metafile.h"
 
 #include "graphs/picture/picture_data.h"
+#include "graphs/picture/svg_writer.h"
 #include "graphs/picture/wmf_writer.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <stdexcept>
 
@@ -48,19 +48,7 @@ QByteArray TPicture::ToWmf() const {
 }
 
 QByteArray TPicture::ToSvg() const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(Width(), Height()));
-    generator.setViewBox(QRect(0, 0, Width(), Height()));
-    generator.setResolution(Ppi());
-    {
-        QPainter painter(&generator);
-        Draw(painter, QRectF(0, 0, Width(), Height()));
-    }
-    return bytes;
+    return data_ ? EncodeSvg(*data_) : EncodeSvg(TPictureData{});
 }
 
 namespace {

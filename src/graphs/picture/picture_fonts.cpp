@@ -92,9 +92,4 @@ std::vector<int> CharAdvancesOf(const TFontRec& rec, const QString& text) {
     return advances;
 }
 
-TMetafilePict MetafilePictFor(int width, int height, int ppi) {
-    const int perPixel = ppi > 0 ? 2540 / ppi : 0;
-    return TMetafilePict{8, perPixel * width, perPixel * height};
-}
-
 } // namespace marv

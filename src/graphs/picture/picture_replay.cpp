@@ -3,13 +3,12 @@
 
 #include "graphs/picture/pen_patterns.h"
 #include "graphs/picture/picture_data.h"
+#include "graphs/picture/picture_style.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QPolygon>
 
 #include <cmath>
@@ -18,28 +17,7 @@
 
 namespace marv {
 
-QList<qreal> PenDashPattern(int style) {
-    switch (style) {
-    case PenDash:
-        return {18, 6};
-    case PenDot:
-        return {3, 3};
-    case PenDashDot:
-        return {9, 6, 3, 6};
-    case PenDashDotDot:
-        return {9, 3, 3, 3, 3, 3};
-    default:
-        return {};
-    }
-}
-
 namespace {
-
-// Styles other than solid only apply to thin pens; a wider styled pen draws solid, as the
-// metafile's players do.
-bool IsStyledThin(const TPenRec& pen) {
-    return pen.Width <= 1 && pen.Style >= PenDash && pen.Style <= PenDashDotDot;
-}
 
 QPen QtPenOf(const TPenRec& rec, TColorRef color) {
     if (rec.Style == PenClear) return QPen(Qt::NoPen);
@@ -61,46 +39,9 @@ QBrush QtBrushOf(const TBrushRec& rec) {
     return QBrush(ColorRefToQColor(rec.Color));
 }
 
-// Shapes with an inside-frame pen keep the whole pen inside their box.
-QRectF ShapeBox(const QRect& box, const TPenRec& pen) {
-    QRectF r(box.left(), box.top(), box.width() - 1, box.height() - 1);
-    if (pen.Style == PenInsideFrame && pen.Width > 1) {
-        const qreal half = pen.Width / 2.0;
-        r.adjust(half, half, -half, -half);
-    }
-    return r;
-}
-
-// Liang-Barsky: the part of segment a-b inside r, if any.
-std::optional<QLineF> ClipSegment(QPointF a, QPointF b, const QRectF& r) {
-    const qreal dx = b.x() - a.x();
-    const qreal dy = b.y() - a.y();
-    qreal t0 = 0;
-    qreal t1 = 1;
-    const qreal p[4] = {-dx, dx, -dy, dy};
-    const qreal q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return std::nullopt;
-            continue;
-        }
-        const qreal t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return std::nullopt;
-    }
-    return QLineF(a + t0 * QPointF(dx, dy), a + t1 * QPointF(dx, dy));
-}
-
 class TReplay {
 public:
-    // Devices that cannot clip (SVG output) get the clipping done here instead.
-    TReplay(QPainter& painter, const QRectF& picture)
-        : p_(painter), clip_(picture),
-          manualClip_(painter.paintEngine() != nullptr &&
-                      painter.paintEngine()->type() == QPaintEngine::SVG) {
+    TReplay(QPainter& painter, const QRectF& picture) : p_(painter), clip_(picture) {
         // A one-pixel pen keeps its dashes as long, relative to the picture, as on the screen.
         const QTransform mapping = painter.combinedTransform();
         deviceScale_ = std::max<qreal>(1, std::sqrt(std::abs(mapping.determinant())));
@@ -138,60 +79,30 @@ public:
 
     void operator()(const OpRectangle& op) {
         if (op.Box.width() <= 0 || op.Box.height() <= 0) return;
-        const QRectF box = ShapeBox(op.Box, op.Pen);
-        if (ShapeNeedsCutting(box, op.Pen)) {
-            QPainterPath path;
-            path.addRect(box);
-            DrawCutShape(path, op.Pen, op.Brush);
-        } else if (!ShapeIsHidden(box, op.Pen)) {
-            SetShapeTools(op.Pen, op.Brush);
-            p_.drawRect(box);
-        }
+        SetShapeTools(op.Pen, op.Brush);
+        p_.drawRect(ShapeBox(op.Box, op.Pen));
     }
 
     void operator()(const OpEllipse& op) {
         if (op.Box.width() <= 0 || op.Box.height() <= 0) return;
         const QRectF box = ShapeBox(op.Box, op.Pen);
-        if (ShapeNeedsCutting(box, op.Pen)) {
-            QPainterPath path;
-            path.addEllipse(box);
-            DrawCutShape(path, op.Pen, op.Brush);
-        } else if (!ShapeIsHidden(box, op.Pen)) {
-            if (StampEllipse(op, box)) return;
-            SetShapeTools(op.Pen, op.Brush);
-            p_.drawEllipse(box);
-        }
+        if (StampEllipse(op, box)) return;
+        SetShapeTools(op.Pen, op.Brush);
+        p_.drawEllipse(box);
     }
 
     void operator()(const OpPolygon& op) {
-        QPolygonF polygon;
-        for (const QPoint& pt : op.Points)
-            polygon << QPointF(pt);
-        const QRectF bounds = polygon.boundingRect();
-        if (ShapeNeedsCutting(bounds, op.Pen)) {
-            QPainterPath path;
-            path.setFillRule(Qt::OddEvenFill);
-            path.addPolygon(polygon);
-            path.closeSubpath();
-            DrawCutShape(path, op.Pen, op.Brush);
-        } else if (!ShapeIsHidden(bounds, op.Pen)) {
-            SetShapeTools(op.Pen, op.Brush);
-            p_.drawPolygon(op.Points.data(), int(op.Points.size()), Qt::OddEvenFill);
-        }
+        SetShapeTools(op.Pen, op.Brush);
+        p_.drawPolygon(op.Points.data(), int(op.Points.size()), Qt::OddEvenFill);
     }
 
     void operator()(const OpClip& op) {
         clip_ = clip_.intersected(QRectF(op.Box));
-        if (!manualClip_) p_.setClipRect(op.Box, Qt::IntersectClip);
+        p_.setClipRect(op.Box, Qt::IntersectClip);
     }
 
     void operator()(const OpText& op) {
-        QFont font(op.Family);
-        font.setPixelSize(std::max(1, op.PixelHeight));
-        font.setBold((op.Font.Style & FontBold) != 0);
-        font.setItalic((op.Font.Style & FontItalic) != 0);
-        font.setUnderline((op.Font.Style & FontUnderline) != 0);
-        font.setStrikeOut((op.Font.Style & FontStrikeOut) != 0);
+        const QFont font = TextFontOf(op);
         // Positions come from the screen's metrics, as the layout measured them.
         const QFontMetrics metrics(font);
         const int width = std::accumulate(op.Advances.begin(), op.Advances.end(), 0);
@@ -200,7 +111,7 @@ public:
         if (visible.isEmpty()) return;
 
         p_.save();
-        if (!manualClip_) p_.setClipRect(op.Clip, Qt::IntersectClip);
+        p_.setClipRect(op.Clip, Qt::IntersectClip);
         p_.fillRect(cell.intersected(visible), ColorRefToQColor(back_));
         p_.setFont(font);
         p_.setPen(ColorRefToQColor(op.Font.Color));
@@ -210,8 +121,7 @@ public:
             const QChar ch = op.Text.at(i);
             const int advance =
                 std::size_t(i) < op.Advances.size() ? op.Advances[std::size_t(i)] : 0;
-            // Characters wholly outside the clip rectangle are left out (devices that cannot
-            // clip then still show no more than whole characters).
+            // Characters wholly outside the clip rectangle need not be drawn.
             const bool outside = x >= visible.right() || x + std::max(advance, 1) <= visible.left();
             if (!ch.isSpace() && !outside) p_.drawText(QPointF(x, baseline), QString(ch));
             x += advance;
@@ -222,60 +132,7 @@ public:
 private:
     void DrawPolyline(const QPolygonF& line, const QPen& pen) {
         p_.setPen(pen);
-        if (!manualClip_) {
-            p_.drawPolyline(line);
-            return;
-        }
-        QPolygonF piece;
-        for (qsizetype i = 1; i < line.size(); ++i) {
-            const std::optional<QLineF> part = ClipSegment(line[i - 1], line[i], clip_);
-            if (!part) {
-                continue;
-            }
-            if (piece.isEmpty() || piece.last() != part->p1()) {
-                if (piece.size() > 1) p_.drawPolyline(piece);
-                piece = QPolygonF{part->p1()};
-            }
-            piece << part->p2();
-        }
-        if (piece.size() > 1) p_.drawPolyline(piece);
-    }
-
-    static qreal PenReach(const TPenRec& pen) {
-        return pen.Style == PenClear ? 0 : std::max(1, pen.Width);
-    }
-
-    bool ShapeNeedsCutting(const QRectF& bounds, const TPenRec& pen) const {
-        if (!manualClip_) return false;
-        const qreal reach = PenReach(pen);
-        const QRectF outer = bounds.adjusted(-reach, -reach, reach, reach);
-        return !clip_.contains(outer) && clip_.intersects(outer);
-    }
-
-    bool ShapeIsHidden(const QRectF& bounds, const TPenRec& pen) const {
-        const qreal reach = PenReach(pen);
-        return manualClip_ && !clip_.intersects(bounds.adjusted(-reach, -reach, reach, reach));
-    }
-
-    // A shape crossing the clip border on a device that cannot clip: fill and outline are cut
-    // as areas.
-    void DrawCutShape(const QPainterPath& path, const TPenRec& pen, const TBrushRec& brush) {
-        QPainterPath window;
-        window.addRect(clip_);
-        p_.setPen(Qt::NoPen);
-        if (brush.Style != BrushClear) {
-            p_.setBrush(QtBrushOf(brush));
-            p_.drawPath(path.intersected(window));
-        }
-        if (pen.Style != PenClear) {
-            QPainterPathStroker stroker;
-            stroker.setWidth(std::max(1, pen.Width));
-            stroker.setJoinStyle(Qt::MiterJoin);
-            stroker.setCapStyle(Qt::FlatCap);
-            if (IsStyledThin(pen)) stroker.setDashPattern(PenDashPattern(pen.Style));
-            p_.setBrush(ColorRefToQColor(pen.Color));
-            p_.drawPath(stroker.createStroke(path).intersected(window));
-        }
+        p_.drawPolyline(line);
     }
 
     QList<qreal> DashesFor(const TPenRec& pen) const {
@@ -338,7 +195,6 @@ private:
     QPainter& p_;
     TColorRef back_ = 0xFFFFFF;
     QRectF clip_;
-    bool manualClip_;
     qreal deviceScale_ = 1;
     bool stampable_ = false;
     std::optional<QImage> sprite_;
