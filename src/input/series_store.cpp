@@ -30,16 +30,6 @@ void TValueVector::Free() {
     std::vector<double>().swap(v_);
 }
 
-void AllocateVector(TValueVector& v, int count) {
-    v.Allocate(count);
-}
-void FreeVector(TValueVector& v) {
-    v.Free();
-}
-void CopyVector(TValueVector& destination, const TValueVector& source) {
-    destination = source;
-}
-
 double VectorMinimum(const TValueVector& v) {
     if (v.IsEmpty()) return std::numeric_limits<double>::quiet_NaN();
     double m = v(1);
@@ -56,74 +46,6 @@ double VectorMaximum(const TValueVector& v) {
     return m;
 }
 
-void TColumnMatrix::Allocate(int m, int n) {
-    m_ = m > 0 ? m : 0;
-    n_ = n > 0 ? n : 0;
-    cols_.assign(static_cast<std::size_t>(n_), TValueVector(m_));
-}
-
-void TColumnMatrix::Free() {
-    std::vector<TValueVector>().swap(cols_);
-    m_ = n_ = 0;
-}
-
-TValueVector& TColumnMatrix::Column(int j) {
-    assert(j >= 1 && j <= n_);
-    return cols_[static_cast<std::size_t>(j - 1)];
-}
-
-const TValueVector& TColumnMatrix::Column(int j) const {
-    assert(j >= 1 && j <= n_);
-    return cols_[static_cast<std::size_t>(j - 1)];
-}
-
-void TTriangleMatrix::Allocate(int n) {
-    n_ = n > 0 ? n : 0;
-    rows_.clear();
-    rows_.reserve(static_cast<std::size_t>(n_));
-    for (int i = 1; i <= n_; ++i)
-        rows_.emplace_back(i);
-}
-
-void TTriangleMatrix::Free() {
-    std::vector<TValueVector>().swap(rows_);
-    n_ = 0;
-}
-
-double& TTriangleMatrix::operator()(int i, int j) {
-    return i >= j ? Row(i)(j) : Row(j)(i);
-}
-double TTriangleMatrix::operator()(int i, int j) const {
-    return i >= j ? Row(i)(j) : Row(j)(i);
-}
-
-TValueVector& TTriangleMatrix::Row(int i) {
-    assert(i >= 1 && i <= n_);
-    return rows_[static_cast<std::size_t>(i - 1)];
-}
-
-const TValueVector& TTriangleMatrix::Row(int i) const {
-    assert(i >= 1 && i <= n_);
-    return rows_[static_cast<std::size_t>(i - 1)];
-}
-
-void TVectorList::FillWithVectors(int m, int n) {
-    items_.assign(static_cast<std::size_t>(n > 0 ? n : 0), TValueVector(m));
-}
-
-void TVectorList::Free() {
-    std::vector<TValueVector>().swap(items_);
-}
-
-TValueVector& TVectorList::operator()(int k) {
-    assert(k >= 1 && k <= Count());
-    return items_[static_cast<std::size_t>(k - 1)];
-}
-
-const TValueVector& TVectorList::operator()(int k) const {
-    assert(k >= 1 && k <= Count());
-    return items_[static_cast<std::size_t>(k - 1)];
-}
 
 double TTempData::Pop() {
     if (values_.empty()) throw std::logic_error("Pop from an empty value stack");

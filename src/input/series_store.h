@@ -60,68 +60,10 @@ private:
     std::vector<double> v_;
 };
 
-// The plain vector operations.
-void AllocateVector(TValueVector& v, int count); // count zeros
-void FreeVector(TValueVector& v);
-void CopyVector(TValueVector& destination, const TValueVector& source);
 // Smallest and largest element, scanned from the first one. An empty vector has neither: it
 // yields NaN, which no comparison takes for a value.
 double VectorMinimum(const TValueVector& v);
 double VectorMaximum(const TValueVector& v);
-
-// n blocks ("columns") of m doubles each; element (i, j) is place i of block j, both 1-based.
-class TColumnMatrix {
-public:
-    void Allocate(int m, int n);
-    void Free();
-    int M() const { return m_; }
-    int N() const { return n_; }
-    bool IsEmpty() const { return cols_.empty(); }
-    TValueVector& Column(int j);
-    const TValueVector& Column(int j) const;
-    double& operator()(int i, int j) { return Column(j)(i); }
-    double operator()(int i, int j) const { return Column(j)(i); }
-
-private:
-    int m_ = 0;
-    int n_ = 0;
-    std::vector<TValueVector> cols_;
-};
-
-// A symmetric n x n matrix kept as its lower triangle: block i holds i doubles.
-class TTriangleMatrix {
-public:
-    void Allocate(int n);
-    void Free();
-    int N() const { return n_; }
-    bool IsEmpty() const { return rows_.empty(); }
-    // Element (i, j) of the symmetric matrix; (i, j) and (j, i) name the same place.
-    double& operator()(int i, int j);
-    double operator()(int i, int j) const;
-    TValueVector& Row(int i);
-    const TValueVector& Row(int i) const;
-
-private:
-    int n_ = 0;
-    std::vector<TValueVector> rows_;
-};
-
-// An ordered list of owned vectors, numbered from 1.
-class TVectorList {
-public:
-    // Replaces the contents by n vectors of m zeros.
-    void FillWithVectors(int m, int n);
-    // Releases every vector and empties the list.
-    void Free();
-    int Count() const { return static_cast<int>(items_.size()); }
-    bool IsEmpty() const { return items_.empty(); }
-    TValueVector& operator()(int k);
-    const TValueVector& operator()(int k) const;
-    void Append(TValueVector v) { items_.push_back(std::move(v)); }
-
-private:
-    std::vector<TValueVector> items_;
-};
 
 // The stack of values collected while a data file is read.
 class TTempData {

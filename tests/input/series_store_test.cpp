@@ -200,27 +200,3 @@ TEST(NumericStores, VectorExtremesStartFromTheFirstElement) {
     EXPECT_TRUE(std::isnan(VectorMinimum(TValueVector{})));
     EXPECT_TRUE(std::isnan(VectorMaximum(TValueVector{})));
 }
-
-TEST(NumericStores, MatricesAreZeroFilledAndOneBased) {
-    TColumnMatrix c;
-    c.Allocate(3, 2);
-    EXPECT_EQ(c.M(), 3);
-    EXPECT_EQ(c.N(), 2);
-    c(3, 2) = 7;
-    EXPECT_EQ(c.Column(2), (TValueVector{0, 0, 7}));
-    c.Free();
-    EXPECT_TRUE(c.IsEmpty());
-    EXPECT_EQ(c.N(), 0);
-
-    TTriangleMatrix t;
-    t.Allocate(4);
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(t.Row(i).Count(), i);
-    t(1, 4) = 5;
-    EXPECT_EQ(t(4, 1), 5) << "(i, j) and (j, i) share one place";
-
-    TVectorList list;
-    list.FillWithVectors(2, 3);
-    EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(list(3), (TValueVector{0, 0}));
-}

@@ -17,7 +17,8 @@ struct TSeriesItem {
     QString Legend;
 };
 
-// Minimum and maximum of a vector, scanned from 1e30 and -1e30 (so empty gives 1e30, -1e30).
+// Minimum and maximum of a vector, starting from its first value, so values beyond 1e30 get
+// their true bounds; an empty vector gives the marker bounds 1e30 and -1e30.
 struct TBounds {
     double Minimum = 1.0e30;
     double Maximum = -1.0e30;
