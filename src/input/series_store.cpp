@@ -46,7 +46,6 @@ double VectorMaximum(const TValueVector& v) {
     return m;
 }
 
-
 double TTempData::Pop() {
     if (values_.empty()) throw std::logic_error("Pop from an empty value stack");
     const double v = values_.back();
