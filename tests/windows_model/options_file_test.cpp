@@ -223,3 +223,47 @@ TEST(OptionsFile, FilesAndTheDefaultFile) {
 
 } // namespace
 } // namespace marv
+
+#include "shell/core/scripted_services.h"
+#include "shell/core/texts.h"
+#include "windows/model/options_commands.h"
+#include "windows/model/window_services.h"
+
+namespace marv {
+namespace {
+
+// The window commands: the proposed name, the messages, and a block left alone on failure.
+TEST(OptionsCommands, SaveAndLoadThroughTheDialogs) {
+    SetLanguage(Language::English);
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    ScriptedFileDialogs files;
+    const TWindowServices previous = SetWindowServices(TWindowServices{&files, nullptr, nullptr});
+
+    const QString good = dir.filePath("good.opt");
+    files.Answers = {good, std::nullopt, dir.filePath("none/x.opt")};
+    EXPECT_TRUE(SaveOptionsCommand(Sample()));
+    EXPECT_EQ(files.Requests.back().initialPath, "VEVEVORO.OPT");
+    EXPECT_EQ(files.Requests.back().defaultSuffix, "opt");
+    EXPECT_FALSE(SaveOptionsCommand(Sample())); // cancelled: no message
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_FALSE(SaveOptionsCommand(Sample()));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Can't write to file :"));
+
+    QFile junk(dir.filePath("junk.opt"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(1510, 'x'));
+    junk.close();
+    TContainerSettings window = BuiltInSettings();
+    files.Answers = {junk.fileName(), good};
+    EXPECT_FALSE(LoadOptionsCommand(window));
+    EXPECT_EQ(messages.shown.back().text, "Bad format of options file");
+    EXPECT_EQ(window, BuiltInSettings());
+    EXPECT_TRUE(LoadOptionsCommand(window));
+    EXPECT_EQ(window.MultiInd.Rows, 4);
+    SetWindowServices(previous);
+}
+
+} // namespace
+} // namespace marv

@@ -1,10 +1,12 @@
 #pragma once
 // Scripted message and progress services for tests and batch runs: answers come from a queue,
 // every shown message is recorded.
+#include "file_dialogs.h"
 #include "ui_services.h"
 
 #include <QList>
 #include <deque>
+#include <optional>
 
 namespace marv {
 
@@ -65,6 +67,30 @@ public:
 private:
     int stopAtStep_;
     IProgressRunner* previous_ = nullptr;
+};
+
+// File dialogs answered from a queue (an empty answer, or none left, is a cancel); every
+// request is recorded.
+class ScriptedFileDialogs : public IFileDialogs {
+public:
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override {
+        return Next(request);
+    }
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override {
+        return Next(request);
+    }
+
+    std::deque<std::optional<QString>> Answers;
+    QList<FileDialogRequest> Requests;
+
+private:
+    std::optional<QString> Next(const FileDialogRequest& request) {
+        Requests.push_back(request);
+        if (Answers.empty()) return std::nullopt;
+        std::optional<QString> answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
 };
 
 } // namespace marv
