@@ -1,7 +1,7 @@
 // Decomposition at the largest series length for several lags, and a reconstruction from all
 // components. Run on a Release build.
 #include "shell/core/ui_services.h"
-#include "stages/mathem.h"
+#include "stages/engine/mathem.h"
 
 #include <benchmark/benchmark.h>
 

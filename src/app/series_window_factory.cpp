@@ -1,7 +1,6 @@
 #include "series_window_factory.h"
 
 #include "graphs/model/graph_options.h"
-#include "graphs/model/series_set.h"
 #include "graphs/model/series_view.h"
 #include "graphs/panels/line_graph_panel.h"
 #include "shell/core/settings.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Result files of the command-line tool: numbers written with 17 significant digits, so that
 // they read back exactly.
-#include "stages/mathem.h"
+#include "stages/engine/mathem.h"
 
 #include <QString>
 

@@ -8,8 +8,8 @@
 #include "input/data_reader.h"
 #include "report/protocol.h"
 #include "shell/core/texts.h"
-#include "stages/engine_report.h"
-#include "stages/mathem.h"
+#include "stages/engine/engine_report.h"
+#include "stages/engine/mathem.h"
 
 #include <QDir>
 #include <QFileInfo>

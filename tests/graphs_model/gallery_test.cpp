@@ -3,7 +3,7 @@
 #include "graphs/model/line_graphic.h"
 #include "graphs/model/phase_graphic.h"
 #include "graphs/model/series_image.h"
-#include "graphs/model/series_set.h"
+#include "stages/value_bounds.h"
 
 #include <QDir>
 #include <QFile>

@@ -131,23 +131,3 @@ TEST(LineTicks, YEqualDivisionsFromTop) {
     EXPECT_EQ(sevenths.Step, Real48Round(1.0 / 6.0));
     EXPECT_NE(sevenths.Step, 1.0 / 6.0);
 }
-
-#include "graphs/model/series_set.h"
-
-// Bounds start from the first value: values beyond 1e30 keep their true bounds.
-TEST(ScanBounds, StartFromTheFirstValue) {
-    struct Case {
-        std::vector<double> values;
-        double min, max;
-    } cases[] = {
-        {{3.0, -1.0, 2.0}, -1.0, 3.0},
-        {{5e30, 7e30}, 5e30, 7e30},
-        {{-7e30, -5e30}, -7e30, -5e30},
-        {{}, 1.0e30, -1.0e30}, // empty: the marker bounds
-    };
-    for (const auto& c : cases) {
-        const TBounds b = ScanBounds(c.values);
-        EXPECT_EQ(b.Minimum, c.min);
-        EXPECT_EQ(b.Maximum, c.max);
-    }
-}

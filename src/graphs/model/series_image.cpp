@@ -1,8 +1,8 @@
 #include "graphs/model/series_image.h"
 
 #include "graphs/model/line_graphic.h"
-#include "graphs/model/series_set.h"
 #include "graphs/model/series_view.h"
+#include "stages/value_bounds.h"
 
 #include <QFileInfo>
 #include <stdexcept>

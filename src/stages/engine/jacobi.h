@@ -11,7 +11,7 @@
 // second thread, and the loops are vectorised. Every matrix and eigenvector element sees the
 // same operations in the same order, so the results equal those of the plain formulation bit
 // for bit, whatever the number of threads and their timing.
-#include "stages/aligned_buffer.h"
+#include "stages/engine/aligned_buffer.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,6 @@
 // Report lines and captions of the engine's computations, in both languages.
 #include "shell/core/texts.h"
-#include "stages/engine_report.h"
+#include "stages/engine/engine_report.h"
 
 #include <gtest/gtest.h>
 

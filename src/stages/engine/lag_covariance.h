@@ -5,7 +5,7 @@
 // mathematically as sums over the raw values, but a series far from zero (1e8 + sin t, say)
 // keeps its significant digits: the one-pass variance and the sliding raw products would
 // otherwise cancel away everything below the offset.
-#include "stages/jacobi.h"
+#include "stages/engine/jacobi.h"
 
 #include <functional>
 #include <span>

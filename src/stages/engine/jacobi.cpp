@@ -1,8 +1,8 @@
-#include "stages/jacobi.h"
+#include "stages/engine/jacobi.h"
 
 #include "shell/core/abort.h"
-#include "stages/mathem_error.h"
-#include "stages/task_team.h"
+#include "stages/engine/mathem_error.h"
+#include "stages/engine/task_team.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "stages/forecast_solver.h"
+#include "stages/engine/forecast_solver.h"
 
 #include <cmath>
 #include <utility>

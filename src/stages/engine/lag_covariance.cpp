@@ -1,4 +1,4 @@
-#include "stages/lag_covariance.h"
+#include "stages/engine/lag_covariance.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "stages/mathem_error.h"
+#include "stages/engine/mathem_error.h"
 
 #include "shell/core/texts.h"
 

@@ -1,12 +1,12 @@
-#include "stages/mathem.h"
+#include "stages/engine/mathem.h"
 
 #include "shell/core/text_numbers.h"
 #include "shell/core/ui_services.h"
-#include "stages/fft_projection.h"
-#include "stages/forecast_solver.h"
-#include "stages/jacobi.h"
-#include "stages/lag_covariance.h"
-#include "stages/task_team.h"
+#include "stages/engine/fft_projection.h"
+#include "stages/engine/forecast_solver.h"
+#include "stages/engine/jacobi.h"
+#include "stages/engine/lag_covariance.h"
+#include "stages/engine/task_team.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +20,6 @@ namespace {
 constexpr double EigenFloor = 1e-16;
 constexpr int ComponentsPerTask = 4;
 constexpr int MaxVectorLength = 8191;
-
-TSharedValues Share(std::vector<double> v) {
-    return std::make_shared<const std::vector<double>>(std::move(v));
-}
 
 bool AllFinite(std::span<const double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -99,7 +95,7 @@ void PrincipalComponents(TDecomposition& d, const TLagStatistics& st,
     d.Components.reserve(p);
     for (auto& c : comps) {
         RequireFinite(c);
-        d.Components.push_back(Share(std::move(c)));
+        d.Components.push_back(ShareValues(std::move(c)));
     }
 }
 
@@ -139,7 +135,7 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
     d->Precision = eps;
     d->CenterOnce = centering == CenteringOnce;
     d->CenterTwice = centering == CenteringTwice;
-    d->Input = Share(std::vector<double>(series.begin(), series.end()));
+    d->Input = ShareValues(series);
 
     const int l = lag, m = d->Rank;
     TLagStatistics st = LagStatistics(series, l, d->CenterTwice);
@@ -223,18 +219,18 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
 
     PrincipalComponents(*d, st, vectors, progress);
 
-    d->EigValues = Share(std::move(values));
-    d->EigRoots = Share(std::move(roots));
-    d->EigLogs = Share(std::move(logs));
-    d->EigPercents = Share(std::move(percents));
-    d->EigCumulative = Share(std::move(cumulative));
-    d->Means = Share(st.Means);
-    d->Deviations = Share(st.Deviations);
-    d->CovFunction = Share(std::move(covFunction));
-    d->RowMeans = Share(d->CenterTwice ? st.RowMeans : std::vector<double>{});
+    d->EigValues = ShareValues(std::move(values));
+    d->EigRoots = ShareValues(std::move(roots));
+    d->EigLogs = ShareValues(std::move(logs));
+    d->EigPercents = ShareValues(std::move(percents));
+    d->EigCumulative = ShareValues(std::move(cumulative));
+    d->Means = ShareValues(st.Means);
+    d->Deviations = ShareValues(st.Deviations);
+    d->CovFunction = ShareValues(std::move(covFunction));
+    d->RowMeans = ShareValues(d->CenterTwice ? st.RowMeans : std::vector<double>{});
     d->EigVectors.reserve(m);
     for (auto& v : vectors)
-        d->EigVectors.push_back(Share(std::move(v)));
+        d->EigVectors.push_back(ShareValues(std::move(v)));
 
     decomposition_ = std::move(d);
     return decomposition_->Normalize;
@@ -346,8 +342,8 @@ void TMathem::Reconstruct(std::span<const unsigned char> flags, IProgress& progr
     }
     RequireFinite(recon);
     RequireFinite(resid);
-    r->Reconstructed = Share(std::move(recon));
-    r->Residuals = Share(std::move(resid));
+    r->Reconstructed = ShareValues(std::move(recon));
+    r->Residuals = ShareValues(std::move(resid));
     reconstruction_ = std::move(r);
 }
 
@@ -503,9 +499,9 @@ TForecastOutcome TMathem::MakeForecast(int f, int method, std::span<const double
     auto result = std::make_shared<TForecastResult>();
     result->ForecastCount = f;
     result->Method = method;
-    result->ForecastSeries = Share(std::move(series));
-    result->PseudoRecon = Share(std::move(pseudo));
-    result->Coefficients = Share(c);
+    result->ForecastSeries = ShareValues(std::move(series));
+    result->PseudoRecon = ShareValues(std::move(pseudo));
+    result->Coefficients = ShareValues(c);
     forecast_ = std::move(result);
     return outcome;
 }

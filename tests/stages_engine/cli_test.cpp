@@ -3,7 +3,7 @@
 
 #include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
-#include "stages/mathem.h"
+#include "stages/engine/mathem.h"
 
 #include <QDir>
 #include <QFile>

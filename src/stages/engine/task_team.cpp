@@ -1,4 +1,4 @@
-#include "stages/task_team.h"
+#include "stages/engine/task_team.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stages/fft_projection.h"
+#include "stages/engine/fft_projection.h"
 
 #include <fftw3.h>
 

@@ -10,7 +10,8 @@
 // The engine touches no window and no global state other than reading texts, so it may run on
 // a worker thread behind the progress window.
 #include "shell/core/ui_services.h"
-#include "stages/mathem_error.h"
+#include "stages/engine/mathem_error.h"
+#include "stages/engine/shared_values.h"
 
 #include <functional>
 #include <memory>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace marv {
-
-using TSharedValues = std::shared_ptr<const std::vector<double>>;
 
 // The centring choice of the decomposition dialog.
 enum Centering : int { CenteringNone = 0, CenteringOnce = 1, CenteringTwice = 2 };

@@ -1,8 +1,8 @@
 // The solver against the plain in-place formulation it reorganises: same rotations, so the
 // same numbers bit for bit, for sizes that exercise the four-row tiles and their remainders.
 #include "shell/core/abort.h"
-#include "stages/jacobi.h"
-#include "stages/mathem_error.h"
+#include "stages/engine/jacobi.h"
+#include "stages/engine/mathem_error.h"
 
 #include <gtest/gtest.h>
 

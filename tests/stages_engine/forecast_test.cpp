@@ -5,8 +5,8 @@
 #include "engine_test_support.h"
 
 #include "shell/core/text_numbers.h"
-#include "stages/forecast_solver.h"
-#include "stages/mathem.h"
+#include "stages/engine/forecast_solver.h"
+#include "stages/engine/mathem.h"
 
 #include <gtest/gtest.h>
 

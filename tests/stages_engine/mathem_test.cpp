@@ -3,7 +3,7 @@
 
 #include "shell/core/abort.h"
 #include "shell/core/text_numbers.h"
-#include "stages/mathem.h"
+#include "stages/engine/mathem.h"
 
 #include <gtest/gtest.h>
 

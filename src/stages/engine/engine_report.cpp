@@ -1,7 +1,7 @@
-#include "stages/engine_report.h"
+#include "stages/engine/engine_report.h"
 
 #include "shell/core/texts.h"
-#include "stages/mathem.h"
+#include "stages/engine/mathem.h"
 
 #include <cmath>
 
