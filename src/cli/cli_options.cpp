@@ -133,6 +133,20 @@ std::vector<OptionSpec> BuildTable() {
                      return {};
                  },
                  {"--image"}});
+    t.push_back({"--options", "FILE",
+                 "the look of the --image picture, from an options file the program saved "
+                 "(default: VEVEVORO.OPT of the current folder, when there is one)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     o.optionsFile = v;
+                     return {};
+                 }});
+    t.push_back({"--save-options", "FILE",
+                 "write the options a new result window gets (the default file or the built-in "
+                 "values, --options over them) into FILE",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     o.saveOptions = v;
+                     return {};
+                 }});
     t.push_back({"--lang", "en|ru", "language of the report lines (default en)",
                  [](CliOptions& o, const QString& v) -> QString {
                      if (v == "ru")
@@ -250,11 +264,16 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
                 return std::nullopt;
             }
     }
-    if (o.file.isEmpty()) {
+    if (!o.optionsFile.isEmpty() && o.imageOut.isEmpty() && o.saveOptions.isEmpty()) {
+        error = "--options needs --image or --save-options";
+        return std::nullopt;
+    }
+    // Saving the options alone needs no data file.
+    if (o.file.isEmpty() && !(o.lag == 0 && o.imageOut.isEmpty() && !o.saveOptions.isEmpty())) {
         error = "no data file given";
         return std::nullopt;
     }
-    if (o.lag == 0 && o.imageOut.isEmpty()) {
+    if (!o.file.isEmpty() && o.lag == 0 && o.imageOut.isEmpty()) {
         error = "--lag is required";
         return std::nullopt;
     }
@@ -270,8 +289,10 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
 }
 
 QString UsageText() {
-    QString s = "usage: marvolenti-cli FILE --lag L [options]\n"
-                "       marvolenti-cli FILE --image OUT [--size WxH] [options]\n";
+    QString s =
+        "usage: marvolenti-cli FILE --lag L [options]\n"
+        "       marvolenti-cli FILE --image OUT [--size WxH] [--options FILE.opt] [options]\n"
+        "       marvolenti-cli --save-options FILE.opt [--options FILE.opt]\n";
     for (const auto& option : OptionTable()) {
         QString left = "  " + option.name + (option.value.isEmpty() ? "" : " " + option.value);
         s += left.leftJustified(28) + " " + option.help + "\n";

@@ -28,6 +28,8 @@ struct CliOptions {
     QString imageOut; // draw the line graph of the series into this file
     int imageWidth = 800;
     int imageHeight = 500;
+    QString optionsFile; // the look of the picture, from an options file
+    QString saveOptions; // write the options block of a new result window here
     bool russian = false;
     bool help = false;
 };

@@ -7,9 +7,11 @@
 #include "graphs/model/series_image.h"
 #include "input/data_reader.h"
 #include "report/protocol.h"
+#include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 #include "stages/engine/engine_report.h"
 #include "stages/engine/mathem.h"
+#include "windows/model/options_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,8 +46,14 @@ public:
     // Every check comes before the first computation, and every result file is written aside
     // and moved into place only at the end: a failed run leaves no results.
     void Execute() {
-        Load();
-        CheckAgainstSeries();
+        LoadLook();
+        if (!o_.saveOptions.isEmpty()) optionsStaged_ = staged_.File(o_.saveOptions);
+        if (!o_.file.isEmpty()) {
+            Load();
+            CheckAgainstSeries();
+        }
+        if (!optionsStaged_.isEmpty() && !WriteOptionsFile(optionsStaged_, look_))
+            throw Failure{LoadText(txt::CantWriteOptions) + o_.saveOptions, 1};
         if (!o_.imageOut.isEmpty()) DrawImage();
         if (o_.lag > 0) {
             Decompose();
@@ -68,6 +76,22 @@ private:
     bool Writing() const { return !o_.outDir.isEmpty(); }
     // Where the result file of that name is written until the run is done.
     const QString& OutFile(const std::string& name) const { return outFiles_.at(name); }
+
+    // The options block a new result window gets, and the file named by --options over it. A
+    // bad file ends the run before anything is read or drawn.
+    void LoadLook() {
+        look_ = LoadDefaultSettings(TFontRec{});
+        if (o_.optionsFile.isEmpty()) return;
+        switch (ReadOptionsFile(o_.optionsFile, look_)) {
+        case OptionsReadResult::Ok:
+            return;
+        case OptionsReadResult::CantOpen:
+            throw Failure{LoadText(txt::CantOpenFile) + o_.optionsFile, BadArguments};
+        case OptionsReadResult::BadFormat:
+            throw Failure{LoadText(txt::BadOptionsFile) + QStringLiteral(": ") + o_.optionsFile,
+                          BadArguments};
+        }
+    }
 
     void Load() {
         QStringList loadInfo;
@@ -130,7 +154,7 @@ private:
 
     void DrawImage() {
         RenderSeriesImage(current_.Values.span(), QFileInfo(o_.file).fileName(), imageStaged_,
-                          QSize(o_.imageWidth, o_.imageHeight));
+                          QSize(o_.imageWidth, o_.imageHeight), look_.Graph1D);
     }
 
     void Decompose() {
@@ -191,6 +215,8 @@ private:
     std::vector<unsigned char> flags_;
     TStagedFiles staged_;
     QString imageStaged_;
+    TContainerSettings look_;
+    QString optionsStaged_;
     std::map<std::string, QString> outFiles_;
 };
 

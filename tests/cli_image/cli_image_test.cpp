@@ -87,3 +87,85 @@ TEST(CliImage, FailedRunLeavesNoPicture) {
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
 }
+
+#include "windows/model/options_file.h"
+
+namespace {
+
+// The share of the picture's pixels in one colour.
+double Share(const QImage& image, QRgb colour) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    qint64 hits = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            hits += (rgb.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return double(hits) / (double(rgb.width()) * rgb.height());
+}
+
+QString YellowLook(const QTemporaryDir& dir, const QString& name) {
+    marv::TContainerSettings look = marv::BuiltInSettings();
+    look.Graph1D.ClrIntFon = 0x0000FFFF; // red and green: yellow
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(marv::WriteOptionsFile(path, look));
+    return path;
+}
+
+} // namespace
+
+// A look saved in the program reaches the batch picture: named with --options, or as the
+// default file of the current folder; a bad file ends the run before anything is drawn.
+TEST(CliImage, OptionsFilesGiveThePictureItsLook) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.png");
+    ASSERT_EQ(RunCli({Example("co2.dat"), "--image", plain}).status, 0);
+    EXPECT_LT(Share(QImage(plain), qRgb(255, 255, 0)), 0.01);
+
+    const QString named = dir.filePath("named.png");
+    const CliResult r =
+        RunCli({Example("co2.dat"), "--image", named, "--options", YellowLook(dir, "y.opt")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_GT(Share(QImage(named), qRgb(255, 255, 0)), 0.3);
+
+    QTemporaryDir work;
+    YellowLook(work, marv::DefaultOptionsFileName);
+    QProcess p;
+    p.setWorkingDirectory(work.path());
+    p.start(QStringLiteral(MARV_CLI_PATH), {Example("co2.dat"), "--image", "d.png"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    EXPECT_GT(Share(QImage(work.filePath("d.png")), qRgb(255, 255, 0)), 0.3);
+
+    QFile bad(dir.filePath("bad.opt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(1510, 'x'));
+    bad.close();
+    const QString none = dir.filePath("none.png");
+    const CliResult refused =
+        RunCli({Example("co2.dat"), "--image", none, "--options", bad.fileName()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.err.contains("Bad format of options file")) << refused.err.toStdString();
+    EXPECT_EQ(refused.err.count('\n'), 1);
+    EXPECT_FALSE(QFile::exists(none));
+}
+
+// --save-options writes the block a new result window would get: the default file's stored
+// parts when there is one, the built-in values otherwise.
+TEST(CliImage, SavesTheOptionsOfANewWindow) {
+    QTemporaryDir work;
+    QProcess p;
+    p.setWorkingDirectory(work.path());
+    p.start(QStringLiteral(MARV_CLI_PATH), {"--save-options", "builtin.opt"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    QFile builtin(work.filePath("builtin.opt"));
+    ASSERT_TRUE(builtin.open(QIODevice::ReadOnly));
+    EXPECT_EQ(builtin.readAll(), marv::OptionsRecord(marv::BuiltInSettings()));
+
+    const QString yellow = YellowLook(work, marv::DefaultOptionsFileName);
+    p.start(QStringLiteral(MARV_CLI_PATH), {"--save-options", "copy.opt"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    QFile copy(work.filePath("copy.opt")), original(yellow);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original.readAll());
+}

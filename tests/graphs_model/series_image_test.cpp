@@ -49,6 +49,34 @@ TEST(SeriesImage, OptionsShowTheWholeSeries) {
     EXPECT_EQ(o.NumFunc, 1);
 }
 
+// A saved look keeps its manual ranges and digits; automatic ones follow the series.
+TEST(SeriesImage, AGivenLookKeepsItsManualChoices) {
+    const std::vector<double> v = {3, -1, 4, 1, 5};
+    TGraphOptions look = BuiltInGraphOptions();
+    look.AutoGapY = 0;
+    look.LowY = -10;
+    look.TopY = 10;
+    look.AutoExactX = 0;
+    look.ExactX = 3;
+    look.ClrIntFon = 0x00FFFF;
+    look.Func[0].ShowFunc = 0;
+    look.Title = QStringLiteral("not this");
+    const TGraphOptions o = SeriesImageOptions(v, QStringLiteral("T"), look);
+    EXPECT_EQ(o.LowY, -10.0);
+    EXPECT_EQ(o.TopY, 10.0);
+    EXPECT_EQ(o.ExactX, 3);
+    EXPECT_EQ(o.ClrIntFon, 0x00FFFFu);
+    EXPECT_EQ(o.ViewRightX, 5.0) << "the X range is still automatic";
+    EXPECT_EQ(o.Func[0].ShowFunc, 1) << "the series is always drawn";
+    EXPECT_EQ(o.Title, "T");
+    look.AutoGapX = 0;
+    look.LeftX = 2;
+    look.RightX = 4;
+    const TGraphOptions narrow = SeriesImageOptions(v, QStringLiteral("T"), look);
+    EXPECT_EQ(narrow.ViewLeftX, 2.0);
+    EXPECT_EQ(narrow.ViewRightX, 4.0);
+}
+
 TEST(SeriesImage, MarkersOnlyWhereThePointsStandApart) {
     // 468 points across an 800-pixel picture lie about 1.5 pixels apart: a line without the
     // band of overlapping circles. 40 points lie about 18 pixels apart and keep theirs.
