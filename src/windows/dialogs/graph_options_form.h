@@ -38,8 +38,6 @@ public:
     // The curve the Function page shows (1 or 2).
     int CurrentCurve() const { return curve_; }
 
-    GraphDialogKind Kind() const { return kind_; }
-
     // Controls that the dialog's kind lacks are null.
     QButtonGroup* RGrp_CommonGapX = nullptr;
     QCheckBox* ChBox_AutoGapX = nullptr;
