@@ -15,6 +15,9 @@
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_translations.h"
 #include "shell/text_window.h"
+#include "windows/dialogs/form_enter_dbl.h"
+#include "windows/dialogs/graph_options_dialogs.h"
+#include "windows/model/window_services.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -43,6 +46,8 @@ int main(int argc, char* argv[]) {
     marv::TDialogBox messages;
     marv::TFormShowProcess progress;
     marv::TextWindow textWindow;
+    marv::TGraphOptionsDialogs graphOptions;
+    marv::TFormEnterDbl pairDialog;
     QPrinter printer;
 
     marv::MainWindowDeps deps;
@@ -65,10 +70,11 @@ int main(int argc, char* argv[]) {
 
     // Every dialog belongs to the main window from here on and speaks the chosen language.
     files.SetParent(&mainWindow);
-    const std::initializer_list<QWidget*> dialogs{&sourceFormat, &chooser,  &about,
-                                                  &messages,     &progress, &textWindow};
+    const std::initializer_list<QWidget*> dialogs{&sourceFormat, &chooser,    &about,     &messages,
+                                                  &progress,     &textWindow, &pairDialog};
     for (QWidget* dialog : dialogs)
         dialog->setParent(&mainWindow, dialog->windowFlags());
+    graphOptions.SetParent(&mainWindow);
     QObject::connect(&messages, &marv::TDialogBox::helpRequested, &help,
                      [&help] { help.ShowHelpContext(10); });
     sourceFormat.HelpHook = deps.showHelp;
@@ -78,7 +84,9 @@ int main(int argc, char* argv[]) {
                        std::function<void()>([&] { help.ApplyTexts(); }),
                        std::function<void()>([&] { about.ApplyTexts(); }),
                        std::function<void()>([&] { messages.ApplyTexts(); }),
-                       std::function<void()>([&] { progress.ApplyTexts(); })})
+                       std::function<void()>([&] { progress.ApplyTexts(); }),
+                       std::function<void()>([&] { graphOptions.ApplyTexts(); }),
+                       std::function<void()>([&] { pairDialog.ApplyTexts(); })})
         apply();
     const marv::TFontRec& font = marv::InterfaceFont();
     sourceFormat.SetInterfaceFont(font);
@@ -87,11 +95,18 @@ int main(int argc, char* argv[]) {
     about.SetInterfaceFont(font);
     messages.SetInterfaceFont(font);
     progress.SetInterfaceFont(font);
+    graphOptions.SetInterfaceFont(font);
+    pairDialog.SetInterfaceFont(font);
 
     // The graph panels' image commands ask for files here and report into the run's report.
     marv::SetDefaultPanelServices({&files, &session.Report});
     marv::SetMessageService(&messages);
     marv::SetProgressRunner(&progress);
+    // The result windows edit their looks and ask for pairs through these dialogs.
+    marv::TWindowServices windowServices = marv::WindowServices();
+    windowServices.Options = &graphOptions;
+    windowServices.Pair = &pairDialog;
+    marv::SetWindowServices(windowServices);
     mainWindow.show();
 
     // A file named on the command line goes through the Open command once the window is up.
@@ -104,8 +119,10 @@ int main(int argc, char* argv[]) {
     const int result = QApplication::exec();
     marv::SetMessageService(nullptr);
     marv::SetProgressRunner(nullptr);
+    marv::SetWindowServices({});
     // The dialogs live on this stack: take them back before the main window would delete them.
     for (QWidget* dialog : dialogs)
         dialog->setParent(nullptr);
+    graphOptions.SetParent(nullptr);
     return result;
 }

@@ -462,5 +462,6 @@ inline constexpr int HelpFolderNotFound = 1007;
 inline constexpr int HelpInvalidEntry = 1008;
 inline constexpr int HintSaveImageSvg = 1009;
 inline constexpr int HintSaveImagePng = 1010;
+inline constexpr int NotANumber = 1020; // a number field of an options dialog
 
 } // namespace marv::txt

@@ -443,6 +443,7 @@ constexpr TextPair kTexts[] = {
     {1008, "Неверная ссылка в карте справки: ", "Invalid entry in the help map: "},
     {1009, "Сохранение изображения в формате SVG", "Save image as SVG"},
     {1010, "Сохранение изображения в формате PNG", "Save image as PNG"},
+    {1020, "В этом поле должно быть десятичное число, например 12.5 или -3.7e-2.", "This field must hold a decimal number, for example 12.5 or -3.7e-2."},
 };
 // clang-format on
 
