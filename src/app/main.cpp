@@ -15,6 +15,7 @@
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_translations.h"
 #include "shell/text_window.h"
+#include "windows/model/window_services.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -90,6 +91,9 @@ int main(int argc, char* argv[]) {
 
     // The graph panels' image commands ask for files here and report into the run's report.
     marv::SetDefaultPanelServices({&files, &session.Report});
+    marv::TWindowServices windowServices = marv::WindowServices();
+    windowServices.Files = &files; // the result windows' options files
+    marv::SetWindowServices(windowServices);
     marv::SetMessageService(&messages);
     marv::SetProgressRunner(&progress);
     mainWindow.show();

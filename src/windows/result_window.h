@@ -42,6 +42,10 @@ public:
     // The series sets behind the window, in the order the data commands offer them.
     virtual std::vector<TSeriesSet> DataSets() const { return {}; }
 
+    // The graphs are laid out by hand, so a window shown in its normal state needs a size of
+    // its own to start from.
+    QSize sizeHint() const override { return {480, 320}; }
+
     // True while the window (or the frame that holds it) is minimised.
     bool IsMinimized() const;
 
