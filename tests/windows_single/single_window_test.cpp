@@ -26,6 +26,7 @@ using namespace test;
 
 // A single window of two series (1,000 and 800 points), attached and shown at 600 x 400.
 struct SingleFixture {
+    EnglishTexts english;
     TFormContainerSingle window{InitialWindowState::Normal};
     explicit SingleFixture(TSeriesSet set = SetOf({Wave(1000, 2.0), Wave(800, 1.0)})) {
         window.SeriesSet = std::move(set);

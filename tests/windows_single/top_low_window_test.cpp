@@ -24,6 +24,7 @@ using namespace test;
 // The source (amplitude 3) and its reconstruction (amplitude 2) above the residuals
 // (amplitude 0.001, so the bottom graph's Y labels are wider), 600 x 400.
 struct TopLowFixture {
+    EnglishTexts english;
     TFormContainerTopLow window{InitialWindowState::Normal};
     TopLowFixture() {
         window.TopSet = SetOf({Wave(300, 3.0), Wave(300, 2.0)});

@@ -2,6 +2,7 @@
 // What the window tests share: scripted options dialogs, installed services, shown windows
 // and mouse events sent straight to a widget.
 #include "shell/core/scripted_services.h"
+#include "shell/core/texts.h"
 #include "windows/model/window_services.h"
 
 #include <QApplication>
@@ -40,6 +41,11 @@ struct ScriptedWindowServices {
     ~ScriptedWindowServices() { SetWindowServices(Previous); }
     ScriptedWindowServices(const ScriptedWindowServices&) = delete;
     ScriptedWindowServices& operator=(const ScriptedWindowServices&) = delete;
+};
+
+// English texts for whatever is made after it (a fixture's first member).
+struct EnglishTexts {
+    EnglishTexts() { SetLanguage(Language::English); }
 };
 
 // Shows a top-level window at a client size and lets the resize events arrive.
