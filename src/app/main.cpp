@@ -102,11 +102,8 @@ int main(int argc, char* argv[]) {
     marv::SetDefaultPanelServices({&files, &session.Report});
     marv::SetMessageService(&messages);
     marv::SetProgressRunner(&progress);
-    // The result windows edit their looks and ask for pairs through these dialogs.
-    marv::TWindowServices windowServices = marv::WindowServices();
-    windowServices.Options = &graphOptions;
-    windowServices.Pair = &pairDialog;
-    marv::SetWindowServices(windowServices);
+    // The result windows ask for options files, edit their looks and ask for pairs here.
+    marv::SetWindowServices({&files, &graphOptions, &pairDialog});
     mainWindow.show();
 
     // A file named on the command line goes through the Open command once the window is up.

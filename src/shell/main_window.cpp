@@ -349,10 +349,9 @@ QList<QWidget*> TFormMain::ChildWidgets() const {
 
 void TFormMain::DiscardResults() {
     resultCaptions_.clear();
-    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->close();
-    }
+    // Destroyed, not closed: a result window turns a close into a minimise.
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        delete sub;
     UpdateActiveWindowCommands();
 }
 

@@ -43,6 +43,24 @@ TEST(ScrollWindow, WholeSeriesFits) {
     EXPECT_EQ(s.Maximum, 998);
 }
 
+TEST(ScrollWindow, PreparingAgainStartsAtTheLeftEndWhereverAScrollLeftTheView) {
+    TGraphOptions o;
+    o.LeftX = 1;
+    o.RightX = 1000;
+    o.VisibPnt = 100;
+    o.ViewLeftX = 501; // scrolled to position 500, nobody reset it
+    o.ViewRightX = 600;
+    PrepareScrollWindow(o);
+    EXPECT_EQ(o.ViewLeftX, 1.0) << "the bar starts at 0, so must the view";
+    EXPECT_EQ(o.ViewRightX, 100.0);
+    o.ViewLeftX = 501;
+    o.ViewRightX = 600;
+    o.VisibPnt = 1000; // the whole series fits now
+    PrepareScrollWindow(o);
+    EXPECT_EQ(o.ViewLeftX, 1.0);
+    EXPECT_EQ(o.ViewRightX, 1000.0);
+}
+
 TEST(DrawInRectFit, KeepsTheAspectAnchoredTopLeft) {
     // Relatively taller target: the bottom moves up, 10 pixels short of the exact fit.
     EXPECT_EQ(FitDrawRect(QSize(400, 300), QRect(0, 0, 1000, 1000)), QRect(0, 0, 1000, 740));

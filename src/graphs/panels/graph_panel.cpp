@@ -221,7 +221,12 @@ QStringList TGrphControl::Legends() const {
 
 void TGrphControl::SetGraph(TGraphOptions* options, const TSeriesView* data, bool) {
     show();
-    if (layout()) layout()->activate(); // the surface takes its size before the build
+    // The surface takes its size before the build, also when the panel was resized while its
+    // window was hidden (no resize event has reached the layout then).
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
     options_ = options;
     data_ = data;
     Rebuild();

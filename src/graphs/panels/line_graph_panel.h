@@ -12,7 +12,8 @@ class TGraphicControl1D : public TGrphControl {
 public:
     explicit TGraphicControl1D(QWidget* owner);
 
-    // The owner has set ViewLeftX = LeftX and ViewRightX = RightX before the call.
+    // The owner sets ViewLeftX = LeftX and ViewRightX = RightX before the call; the panel
+    // starts its window at LeftX itself too, with the scroll bar at its start.
     void SetGraph(TGraphOptions* options, const TSeriesView* data,
                   bool runningPoint = true) override;
 

@@ -10,6 +10,10 @@ namespace marv {
 
 TScrollSetup PrepareScrollWindow(TGraphOptions& o) {
     TScrollSetup s;
+    // The scroll bar starts at position 0, so the view starts at LeftX, whatever window an
+    // earlier scroll left in the record: bar and view never drift apart.
+    o.ViewLeftX = o.LeftX;
+    o.ViewRightX = o.RightX;
     // A damaged record may ask for fewer than the two points a window needs.
     const int visible = std::max<int>(o.VisibPnt, 2) - 1;
     s.LargeChange = visible;

@@ -20,8 +20,9 @@ struct TScrollSetup {
     int LargeChange = 0; // a page: VisibPnt - 1 indices
 };
 
-// Prepares the window of VisibPnt points at the left end of LeftX..RightX: the scroll bar is
-// hidden when the whole series fits; otherwise ViewRightX becomes ViewLeftX + VisibPnt - 1.
+// Prepares the window of VisibPnt points at the left end of LeftX..RightX: the view starts at
+// LeftX again; the scroll bar is hidden when the whole series fits (the view is then the whole
+// range); otherwise ViewRightX becomes LeftX + VisibPnt - 1.
 TScrollSetup PrepareScrollWindow(TGraphOptions& options);
 
 // Moves the window to a scroll position (ViewLeftX = LeftX + position, the width kept);
