@@ -3,10 +3,12 @@
 // into minimise, the menus it merges into the main menu bar, the options commands, and the
 // resize handling that rebuilds the graphs once the result is attached.
 #include "shell/menu_merge.h"
+#include "stages/series_set.h"
 #include "windows/model/container_settings.h"
 
 #include <QSize>
 #include <QWidget>
+#include <vector>
 
 class QMenu;
 
@@ -36,6 +38,9 @@ public:
     void Rebuild();
 
     QList<GroupedMenu> MergedMenus() const override { return menus_; }
+
+    // The series sets the data view and save commands offer for this window, in order.
+    virtual std::vector<TSeriesSet> DataSets() const { return {}; }
 
     // True while the window (or the frame that holds it) is minimised.
     bool IsMinimized() const;
