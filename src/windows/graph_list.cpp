@@ -50,8 +50,8 @@ int TListGrphCtrl::CellsPerPage() const {
 void TListGrphCtrl::CreateItems() {
     grid_ = GridOf(*settings_);
     const int count = PanelCount(settings_->ViewMode, AvailableCount(), grid_);
-    const bool phase = settings_->ViewMode == ViewPair2DRunning ||
-                       settings_->ViewMode == ViewGraphs2D;
+    const bool phase =
+        settings_->ViewMode == ViewPair2DRunning || settings_->ViewMode == ViewGraphs2D;
     items_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         auto item = std::make_unique<TGraphItem>();

@@ -133,7 +133,8 @@ void TFormContainerMulti::CreateMenus() {
     miOptions = new QMenu(LoadText(txt::MenuOptions), this);
     miOpt_1D = AddCommand(miOptions, txt::MenuGraphics1D, txt::HintGraphics1DOptions);
     miOpt_2D = AddCommand(miOptions, txt::MenuGraphics2D, txt::HintGraphics2DOptions);
-    miOpt_Multi1D = AddCommand(miOptions, txt::MenuMultiIndividual, txt::HintMultiIndividualOptions);
+    miOpt_Multi1D =
+        AddCommand(miOptions, txt::MenuMultiIndividual, txt::HintMultiIndividualOptions);
     miOpt_Multi2D = AddCommand(miOptions, txt::MenuMultiPair, txt::HintMultiPairOptions);
     connect(miOpt_1D, &QAction::triggered, this, &TFormContainerMulti::EditGraph1D);
     connect(miOpt_2D, &QAction::triggered, this, &TFormContainerMulti::EditGraph2D);
@@ -222,9 +223,9 @@ void TFormContainerMulti::ShowCaptions() {
     }
     LayoutFrame();
     const QRect work = WorkArea->geometry();
-    ViewRecord().WorkRect = TWorkRect{To16(work.left()), To16(work.top()),
-                                      To16(work.left() + work.width()),
-                                      To16(work.top() + work.height())};
+    ViewRecord().WorkRect =
+        TWorkRect{To16(work.left()), To16(work.top()), To16(work.left() + work.width()),
+                  To16(work.top() + work.height())};
 }
 
 // From the top: the tool panel, the title, the top caption, the work area with the scroll bar
@@ -385,8 +386,8 @@ void TFormContainerMulti::DrawInRect(QPainter& painter, const QRect& rect) {
     }
     header.EndRecord();
 
-    const double k = std::min(double(rect.width()) / pictureWidth,
-                              double(rect.height()) / pictureHeight);
+    const double k =
+        std::min(double(rect.width()) / pictureWidth, double(rect.height()) / pictureHeight);
     const int left = rect.left();
     const int top = rect.top();
     const int right = Trunc(pictureWidth * k + left);

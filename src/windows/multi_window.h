@@ -81,7 +81,7 @@ public:
     QAction* miOpt_2D = nullptr;
     QAction* miOpt_Multi1D = nullptr;
     QAction* miOpt_Multi2D = nullptr;
-    QAction* miOpt_Doub = nullptr; // the submenu's item
+    QAction* miOpt_Doub = nullptr;         // the submenu's item
     std::array<QAction*, 4> miPairRules{}; // midblAll, midblNearAll, midblOdd, midblEven
     QAction* miOpt_Save = nullptr;
     QAction* miOpt_Load = nullptr;

@@ -96,11 +96,8 @@ TEST(Paging, GridAndPageOfEachView) {
         TGridSize grid;
         int perPage;
     } cases[] = {
-        {ViewIndividual, {3, 4}, 12},
-        {ViewPair1D, {2, 1}, 1},
-        {ViewPair2DRunning, {1, 1}, 1},
-        {ViewGraphs2D, {2, 5}, 10},
-        {7, {0, 0}, 0},
+        {ViewIndividual, {3, 4}, 12}, {ViewPair1D, {2, 1}, 1}, {ViewPair2DRunning, {1, 1}, 1},
+        {ViewGraphs2D, {2, 5}, 10},   {7, {0, 0}, 0},
     };
     for (const Case& c : cases) {
         const TContainerSettings s = Grids(c.view, 3, 4, 2, 5);

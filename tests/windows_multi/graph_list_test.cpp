@@ -105,8 +105,7 @@ TEST(GraphList, PhaseGraphsOfPairs) {
     ListFixture running(ViewPair2DRunning);
     running.Show(MakeSet(4), 6);
     ASSERT_EQ(running.list.Items().size(), 1u);
-    const auto* panel =
-        dynamic_cast<TGraphicControl2D*>(running.list.Items()[0]->Control.get());
+    const auto* panel = dynamic_cast<TGraphicControl2D*>(running.list.Items()[0]->Control.get());
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->HasRunStrip());
     EXPECT_EQ(running.Titles(), (QStringList{"S3 - S4"}));

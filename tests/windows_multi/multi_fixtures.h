@@ -4,9 +4,22 @@
 #include "stages/series_set.h"
 
 #include <QString>
+#include <QStringList>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <vector>
+
+// Readable failures for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << "{";
+    for (const QString& s : list)
+        *os << " \"" << s.toStdString() << '"';
+    *os << " }";
+}
 
 namespace marv::test {
 
