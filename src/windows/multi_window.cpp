@@ -10,6 +10,7 @@
 #include "windows/multi_view_icons.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QMenu>
@@ -84,6 +85,11 @@ TFormContainerMulti::~TFormContainerMulti() {
 
 void TFormContainerMulti::CreateToolPanel() {
     ToolPanel = new QWidget(this);
+    // The tool panel keeps the usual face colour on the white window.
+    ToolPanel->setAutoFillBackground(true);
+    QPalette face = ToolPanel->palette();
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    ToolPanel->setPalette(face);
     auto* group = new QButtonGroup(ToolPanel);
     group->setExclusive(true);
     const int hints[] = {txt::Graphs1DHint, txt::PairOfGraphs1D, txt::Graph2DHint, txt::Graphs2D};
