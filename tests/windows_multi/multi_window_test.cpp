@@ -366,6 +366,20 @@ TEST(MultiWindow, CaptionsShowWhenTheyHaveTextAndTheirFlagAndTheWorkAreaFollows)
               TFormContainerMulti::ToolPanelHeight + w.Lab_LegTop->height());
 }
 
+TEST(MultiWindow, ResizingLaysThePageOutAgain) {
+    WindowFixture f(20);
+    f.window.ScrollBar->setValue(4);
+    f.window.resize(1000, 700);
+    QApplication::processEvents();
+    const TWorkRect area = f.window.Settings.MultiInd.WorkRect;
+    EXPECT_EQ(area.Right, f.window.WorkArea->geometry().right() + 1);
+    EXPECT_EQ(area.Bottom, 700);
+    const TCellRect last = CellRect(area, 3, 3, 9);
+    EXPECT_EQ(f.window.Graphs().Items().back()->Control->geometry(),
+              QRect(last.Left, last.Top, last.Width(), last.Height()));
+    EXPECT_EQ(f.Titles(), Names(5, 13)) << "the page stays";
+}
+
 // The bounding box of everything not white.
 QRect InkOf(const QImage& image) {
     QRect ink;
