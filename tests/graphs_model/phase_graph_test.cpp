@@ -56,9 +56,15 @@ TEST_F(PhaseGraph, TallPanelCentresTheSquareVertically) {
     EXPECT_EQ(graph.LegYRect.Left, 5); // no horizontal room: stays at the left
 }
 
-TEST_F(PhaseGraph, WithoutLegendBoxTheSquareStaysLeft) {
+// A hidden legend box leaves room up to the right margin: the small phase portraits of a
+// multigraphics grid sit centred in their cells. Without horizontal room the square stays left.
+TEST_F(PhaseGraph, WithoutLegendBoxTheSquareIsCentredToo) {
     options.ShowLegBox = 0;
     Build(900, 400);
+    const TGRect& g = graph.GraphRect;
+    EXPECT_EQ(g.Left, (900 - g.Width) / 2);
+    EXPECT_EQ(graph.LegYRect.Left, g.Left - graph.LegYRect.Width - 2);
+    Build(400, 900);
     EXPECT_EQ(graph.GraphRect.Left, graph.LegYRect.Right() + 2);
 }
 

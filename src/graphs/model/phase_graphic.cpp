@@ -13,9 +13,11 @@ void TGraphic2D::PlaceGraph() {
     GraphRect.Width = GraphRect.Height = static_cast<std::int16_t>(side);
 
     // Centre the square horizontally, its Y label column moving with it, when there is room
-    // between the label column and the legend box.
+    // between the label column and the legend box. A hidden legend box leaves the room up to
+    // the right margin (its rectangle is empty then, at the left edge).
     const int cx = (Width - side) / 2;
-    if (LegYRect.Right() + 2 < cx && LegBoxRect.Left > cx + side + 2) {
+    const int rightLimit = LegBoxRect.Width > 0 ? LegBoxRect.Left : Width - 5;
+    if (LegYRect.Right() + 2 < cx && rightLimit > cx + side + 2) {
         LegYRect.Left = static_cast<std::int16_t>(cx - LegYRect.Width - 2);
         GraphRect.Left = static_cast<std::int16_t>(cx);
     }
