@@ -60,8 +60,8 @@ std::optional<CliOptions> ParseProgramArguments(const QStringList& args, QString
 
 // What the chain runs with once the length of the series is known.
 struct ChainPlan {
-    int components = 0;                // P
-    std::vector<unsigned char> flags;  // P + 1 reconstruction flags: 0 the mean, p component p
+    int components = 0;               // P
+    std::vector<unsigned char> flags; // P + 1 reconstruction flags: 0 the mean, p component p
 };
 
 // Checks the options that depend on the series length (the lag within N - 1, the components

@@ -1,6 +1,8 @@
 #include "stages/analysis_chain.h"
 
 #include "shell/core/abort.h"
+#include "shell/core/text_numbers.h"
+#include "shell/core/texts.h"
 #include "shell/core/ui_services.h"
 #include "stages/engine/mathem.h"
 
@@ -29,9 +31,9 @@ private:
 
 TAnalysisChain::TAnalysisChain(TInputData& current, TInputData& source, TProtocol& report,
                                TMathem& engine, IResultWindows& windows, IStageDialogs& dialogs)
-    : engine_(engine), results_(windows),
-      context_{current, source, report, engine, results_, &dialogs}, rebuild_(context_),
-      constrn_(context_), reconst_(context_), forecast_(context_) {}
+    : engine_(engine),
+      results_(windows), context_{current, source, report, engine, results_, &dialogs},
+      rebuild_(context_), constrn_(context_), reconst_(context_), forecast_(context_) {}
 
 void TAnalysisChain::NotifyChanged() {
     if (Changed) Changed();
@@ -54,7 +56,7 @@ bool TAnalysisChain::ComputeAndShow(TStageAbstract& stage,
     } catch (const EMathem& e) {
         ShowError(e.Message());
     } catch (const std::bad_alloc&) {
-        ShowError(QStringLiteral("Out of memory"));
+        ShowError(LoadText(txt::NotEnoughMemory));
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }

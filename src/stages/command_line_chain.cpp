@@ -22,8 +22,8 @@ std::optional<TPresetStageDialogs> PresetFromOptions(const cli::CliOptions& o, i
     return preset;
 }
 
-bool RunChainFromOptions(TAnalysisChain& chain, const cli::CliOptions& options,
-                         int seriesLength, QString& error) {
+bool RunChainFromOptions(TAnalysisChain& chain, const cli::CliOptions& options, int seriesLength,
+                         QString& error) {
     std::optional<TPresetStageDialogs> preset = PresetFromOptions(options, seriesLength, error);
     if (!preset) return false;
     error.clear();

@@ -15,7 +15,7 @@ std::optional<TPresetStageDialogs> PresetFromOptions(const cli::CliOptions& opti
 // Runs the decomposition, and the reconstruction and the forecast when the options ask for
 // them, on the loaded series. False with error set when an option does not fit the series;
 // false with error empty when a stage failed or was stopped (its message has been shown).
-bool RunChainFromOptions(TAnalysisChain& chain, const cli::CliOptions& options,
-                         int seriesLength, QString& error);
+bool RunChainFromOptions(TAnalysisChain& chain, const cli::CliOptions& options, int seriesLength,
+                         QString& error);
 
 } // namespace marv

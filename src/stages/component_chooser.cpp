@@ -13,8 +13,9 @@ namespace {
 // components' numbers are right-aligned in three places, so that order is the order of the
 // numbers, which is what is compared.
 void SortLines(std::vector<TChooserLine>& lines) {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const TChooserLine& a, const TChooserLine& b) { return a.Number < b.Number; });
+    std::stable_sort(lines.begin(), lines.end(), [](const TChooserLine& a, const TChooserLine& b) {
+        return a.Number < b.Number;
+    });
 }
 
 } // namespace
@@ -29,8 +30,9 @@ TComponentChooser::TComponentChooser(const TComponentOffer& offer)
     total_ = std::accumulate(eigValues_.begin(), eigValues_.end(), 0.0);
     if (offer.OfferMean) available_.push_back({LoadText(txt::AverageEntry), 0});
     for (int p = 1; p <= components_; ++p) {
-        const double share =
-            total_ > 0.0 && p <= static_cast<int>(eigValues_.size()) ? 100.0 * eigValues_[p - 1] / total_ : 0.0;
+        const double share = total_ > 0.0 && p <= static_cast<int>(eigValues_.size())
+                                 ? 100.0 * eigValues_[p - 1] / total_
+                                 : 0.0;
         available_.push_back({ComponentLineText(p, share), p});
     }
 }

@@ -43,7 +43,7 @@ struct TResultEntry {
     TSeriesSet SecondSet; // the bottom graph of a top/bottom window; empty otherwise
     TContainerSettings Settings;
     std::uint8_t InitialState = WindowMinimized;
-    QString Caption;               // set by AddResult
+    QString Caption;                 // set by AddResult
     TWindowHandle Window = NoWindow; // the window made for it
 };
 
@@ -92,7 +92,9 @@ public:
 
     int Count() const { return static_cast<int>(entries_.size()); }
     // Position 1..Count().
-    const TResultEntry& At(int position) const { return *entries_.at(static_cast<size_t>(position - 1)); }
+    const TResultEntry& At(int position) const {
+        return *entries_.at(static_cast<size_t>(position - 1));
+    }
     // 0 without a child window, else the position of the first entry captioned as the active
     // window, or 0 when none is.
     int PositionOfActive() const;

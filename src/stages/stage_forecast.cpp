@@ -36,8 +36,7 @@ bool TStageForecast::Compute() {
         progress.Step(100);
     });
     if (outcome.HasQuality)
-        Messages().ShowMessage(ForecastQualityText(outcome.Av2, outcome.Max), MsgPlain,
-                               ButtonsOk);
+        Messages().ShowMessage(ForecastQualityText(outcome.Av2, outcome.Max), MsgPlain, ButtonsOk);
     ReportLines = ForecastReportLines(p.Count, p.Method);
     ctx_.Report.AddLines(ReportLines);
     return true;

@@ -463,4 +463,7 @@ inline constexpr int HelpInvalidEntry = 1008;
 inline constexpr int HintSaveImageSvg = 1009;
 inline constexpr int HintSaveImagePng = 1010;
 
+// Analysis stages.
+inline constexpr int NotEnoughMemory = 1040;
+
 } // namespace marv::txt

@@ -443,6 +443,7 @@ constexpr TextPair kTexts[] = {
     {1008, "Неверная ссылка в карте справки: ", "Invalid entry in the help map: "},
     {1009, "Сохранение изображения в формате SVG", "Save image as SVG"},
     {1010, "Сохранение изображения в формате PNG", "Save image as PNG"},
+    {1040, "Недостаточно памяти для вычисления.", "Not enough memory for the computation."},
 };
 // clang-format on
 
