@@ -205,7 +205,8 @@ private slots:
     }
 
     void forecastShowsItsValues() {
-        TStageDialogsQt dialogs(nullptr);
+        QWidget owner;
+        TStageDialogsQt dialogs(&owner);
         TFormPrmForecast& dlg = dialogs.Forecast();
         QCOMPARE(dlg.Shown().Count, 1);
         QCOMPARE(dlg.Shown().Method, 0);
@@ -223,7 +224,8 @@ private slots:
     }
 
     void textsAndHelpInBothLanguages() {
-        TStageDialogsQt dialogs(nullptr);
+        QWidget owner;
+        TStageDialogsQt dialogs(&owner);
         struct Row {
             QWidget* dialog;
             int help;

@@ -1,6 +1,6 @@
 #pragma once
 // The stage dialogs of the program: each shown modally over the main window, created once and
-// reused for the whole run.
+// reused for the whole run. The parent owns the dialogs.
 #include "shell/core/font_rec.h"
 #include "stages/stage_dialogs.h"
 
