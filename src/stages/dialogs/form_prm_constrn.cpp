@@ -40,6 +40,7 @@ QGroupBox* RadioGroup(QWidget* parent, QButtonGroup*& group, int items, const ch
         group->addButton(b, i);
         layout->addWidget(b);
     }
+    layout->addStretch();
     return box;
 }
 
