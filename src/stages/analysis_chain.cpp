@@ -66,6 +66,7 @@ bool TAnalysisChain::ComputeAndShow(TStageAbstract& stage,
 bool TAnalysisChain::RunTransformation() {
     if (!state_.CanTransform || !rebuild_.AskParameters()) return false;
     state_.TransformationStarts();
+    NotifyChanged(); // the commands a running stage takes back
     ClearReportLines(0);
     const bool done = ComputeAndShow(rebuild_);
     if (done) state_.TransformationDone();
@@ -76,6 +77,7 @@ bool TAnalysisChain::RunTransformation() {
 bool TAnalysisChain::RunDecomposition() {
     if (!state_.CanDecompose || !constrn_.AskParameters()) return false;
     state_.DecompositionStarts();
+    NotifyChanged(); // the commands a running stage takes back
     ClearReportLines(1);
     const bool done = ComputeAndShow(constrn_, [this] { results_.Windows().MinimizeAll(); });
     if (done) state_.DecompositionDone();
@@ -86,6 +88,7 @@ bool TAnalysisChain::RunDecomposition() {
 bool TAnalysisChain::RunReconstruction() {
     if (!state_.CanReconstruct || !reconst_.AskParameters()) return false;
     state_.ReconstructionStarts();
+    NotifyChanged(); // the commands a running stage takes back
     ClearReportLines(2);
     const bool done = ComputeAndShow(reconst_);
     if (done) state_.ReconstructionDone();

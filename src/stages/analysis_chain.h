@@ -58,7 +58,8 @@ public:
     // The stages' report lines in chain order, for the state information.
     QList<const QStringList*> StageReportLines() const;
 
-    // Called after every command that may have changed the results or the states.
+    // Called whenever the results or the states may have changed: when a stage starts
+    // computing and when a command ends.
     std::function<void()> Changed;
 
 private:
