@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "stages/engine/mathem.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -203,7 +205,19 @@ const std::vector<OptionSpec>& OptionTable() {
     return table;
 }
 
-std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error) {
+namespace {
+
+// The options of the chain, which the program takes too.
+const QStringList& ChainOptionNames() {
+    static const QStringList names = {"--lag",       "--center",     "--normalize",
+                                      "--precision", "--components", "--reconstruct",
+                                      "--mean",      "--forecast",   "--method"};
+    return names;
+}
+
+// Parses with the options of the table whose names are allowed (all when empty).
+std::optional<CliOptions> Parse(const QStringList& args, QString& error,
+                                const QStringList& allowed) {
     CliOptions o;
     const auto& table = OptionTable();
     QStringList given;
@@ -226,7 +240,7 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
         }
         auto option = std::find_if(table.begin(), table.end(),
                                    [&](const OptionSpec& s) { return s.name == name; });
-        if (option == table.end()) {
+        if (option == table.end() || (!allowed.isEmpty() && !allowed.contains(name))) {
             error = QStringLiteral("unknown option %1").arg(name);
             return std::nullopt;
         }
@@ -286,6 +300,53 @@ std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error
         return std::nullopt;
     }
     return o;
+}
+
+} // namespace
+
+std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error) {
+    return Parse(args, error, {});
+}
+
+std::optional<CliOptions> ParseProgramArguments(const QStringList& args, QString& error) {
+    std::optional<CliOptions> o = Parse(args, error, ChainOptionNames());
+    if (o && o->file.isEmpty()) {
+        error = "no data file given";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::optional<ChainPlan> PlanChain(const CliOptions& o, int n, QString& error) {
+    if (o.lag > n - 1) {
+        error = QStringLiteral("--lag must not exceed N - 1 = %1").arg(n - 1);
+        return std::nullopt;
+    }
+    const int maxP = std::min(o.lag, n - o.lag + 1);
+    ChainPlan plan;
+    plan.components = o.components ? o.components : maxP;
+    if (plan.components > maxP) {
+        error = QStringLiteral("--components must not exceed min(L, K) = %1").arg(maxP);
+        return std::nullopt;
+    }
+    plan.flags.assign(static_cast<size_t>(plan.components) + 1, 0);
+    plan.flags[0] = o.mean ? 1 : 0;
+    const std::vector<int> chosen =
+        o.reconstruct.isEmpty() ? std::vector<int>{} : ParseComponentList(o.reconstruct).value();
+    for (int c : chosen) {
+        if (c > plan.components) {
+            error = QStringLiteral("--reconstruct names component %1, but only %2 are computed")
+                        .arg(c)
+                        .arg(plan.components);
+            return std::nullopt;
+        }
+        plan.flags[static_cast<size_t>(c)] = 1;
+    }
+    if (o.forecast > MaxForecastCount(n)) {
+        error = MathemMessage(MathemText::ForecastTooLong, std::max(0, MaxForecastCount(n)));
+        return std::nullopt;
+    }
+    return plan;
 }
 
 QString UsageText() {

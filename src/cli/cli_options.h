@@ -53,6 +53,22 @@ const std::vector<OptionSpec>& OptionTable();
 // Returns the options, or sets error.
 std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error);
 
+// The program's own command line: a data file and the options of the chain (--lag, --center,
+// --normalize, --precision, --components, --reconstruct, --mean, --forecast, --method), parsed
+// and checked exactly as marvolenti-cli does.
+std::optional<CliOptions> ParseProgramArguments(const QStringList& args, QString& error);
+
+// What the chain runs with once the length of the series is known.
+struct ChainPlan {
+    int components = 0;               // P
+    std::vector<unsigned char> flags; // P + 1 reconstruction flags: 0 the mean, p component p
+};
+
+// Checks the options that depend on the series length (the lag within N - 1, the components
+// within min(L, K), the reconstructed components among those computed, the forecast length).
+// Returns the plan, or sets error.
+std::optional<ChainPlan> PlanChain(const CliOptions& options, int seriesLength, QString& error);
+
 // The usage text built from the table.
 QString UsageText();
 

@@ -106,35 +106,11 @@ private:
     // The arguments that depend on the length of the series, and the places of the results.
     void CheckAgainstSeries() {
         if (o_.lag > 0) {
-            const int n = current_.Length();
-            if (o_.lag > n - 1)
-                throw Failure{QStringLiteral("--lag must not exceed N - 1 = %1").arg(n - 1),
-                              BadArguments};
-            const int k = n - o_.lag + 1;
-            const int maxP = std::min(o_.lag, k);
-            components_ = o_.components ? o_.components : maxP;
-            if (components_ > maxP)
-                throw Failure{
-                    QStringLiteral("--components must not exceed min(L, K) = %1").arg(maxP),
-                    BadArguments};
-            flags_.assign(components_ + 1, 0);
-            flags_[0] = o_.mean ? 1 : 0;
-            const std::vector<int> chosen = o_.reconstruct.isEmpty()
-                                                ? std::vector<int>{}
-                                                : ParseComponentList(o_.reconstruct).value();
-            for (int c : chosen) {
-                if (c > components_)
-                    throw Failure{QStringLiteral("--reconstruct names component %1, but "
-                                                 "only %2 are computed")
-                                      .arg(c)
-                                      .arg(components_),
-                                  BadArguments};
-                flags_[c] = 1;
-            }
-            if (o_.forecast > MaxForecastCount(n))
-                throw Failure{
-                    MathemMessage(MathemText::ForecastTooLong, std::max(0, MaxForecastCount(n))),
-                    BadArguments};
+            QString error;
+            const std::optional<ChainPlan> plan = PlanChain(o_, current_.Length(), error);
+            if (!plan) throw Failure{error, BadArguments};
+            components_ = plan->components;
+            flags_ = plan->flags;
         }
         // Where the results go: staged now, so that a place that cannot be written fails
         // before anything is computed.

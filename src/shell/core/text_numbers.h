@@ -464,4 +464,7 @@ inline constexpr int HintSaveImageSvg = 1009;
 inline constexpr int HintSaveImagePng = 1010;
 inline constexpr int NotANumber = 1020; // a number field of an options dialog
 
+// Analysis stages.
+inline constexpr int NotEnoughMemory = 1040;
+
 } // namespace marv::txt

@@ -444,6 +444,7 @@ constexpr TextPair kTexts[] = {
     {1009, "Сохранение изображения в формате SVG", "Save image as SVG"},
     {1010, "Сохранение изображения в формате PNG", "Save image as PNG"},
     {1020, "В этом поле должно быть десятичное число, например 12.5 или -3.7e-2.", "This field must hold a decimal number, for example 12.5 or -3.7e-2."},
+    {1040, "Недостаточно памяти для вычисления.", "Not enough memory for the computation."},
 };
 // clang-format on
 
