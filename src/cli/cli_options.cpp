@@ -118,9 +118,29 @@ std::vector<OptionSpec> BuildTable() {
                      o.imageOut = v;
                      return {};
                  }});
-    t.push_back({"--size",
-                 "WxH",
-                 "size of the --image picture in pixels (default 800x500)",
+    t.push_back({"--pictures", "DIR",
+                 "draw every result window into DIR, one picture each, named by position and "
+                 "caption (01-time-series.png ...)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     o.picturesDir = v;
+                     return {};
+                 },
+                 {Lag}});
+    t.push_back({"--format",
+                 "png|svg|wmf|bmp",
+                 "file format of the --pictures (default png)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     static const QStringList formats = {"png", "svg", "wmf", "bmp"};
+                     if (!formats.contains(v.toLower()))
+                         return QStringLiteral("--format expects png, svg, wmf or bmp, not \"%1\"")
+                             .arg(v);
+                     o.pictureFormat = v.toLower();
+                     return {};
+                 },
+                 {"--pictures"}});
+    t.push_back({"--size", "WxH",
+                 "size of the --image picture (default 800x500) or of the --pictures (default "
+                 "900x600) in pixels",
                  [](CliOptions& o, const QString& v) -> QString {
                      const QStringList wh = v.toLower().split('x');
                      bool okW = false, okH = false;
@@ -130,13 +150,12 @@ std::vector<OptionSpec> BuildTable() {
                          return QStringLiteral(
                                     "--size expects WxH from 50x50 to 10000x10000, not \"%1\"")
                              .arg(v);
-                     o.imageWidth = w;
-                     o.imageHeight = h;
+                     o.size = QSize(w, h);
                      return {};
-                 },
-                 {"--image"}});
+                 }});
     t.push_back({"--options", "FILE",
-                 "the look of the --image picture, from an options file the program saved "
+                 "the look of the --image picture or the --pictures, from an options file the "
+                 "program saved "
                  "(default: VEVEVORO.OPT of the current folder, when there is one)",
                  [](CliOptions& o, const QString& v) -> QString {
                      o.optionsFile = v;
@@ -149,7 +168,7 @@ std::vector<OptionSpec> BuildTable() {
                      o.saveOptions = v;
                      return {};
                  }});
-    t.push_back({"--lang", "en|ru", "language of the report lines (default en)",
+    t.push_back({"--lang", "en|ru", "language of the report lines and pictures (default en)",
                  [](CliOptions& o, const QString& v) -> QString {
                      if (v == "ru")
                          o.russian = true;
@@ -278,8 +297,13 @@ std::optional<CliOptions> Parse(const QStringList& args, QString& error,
                 return std::nullopt;
             }
     }
-    if (!o.optionsFile.isEmpty() && o.imageOut.isEmpty() && o.saveOptions.isEmpty()) {
-        error = "--options needs --image or --save-options";
+    if (!o.optionsFile.isEmpty() && o.imageOut.isEmpty() && o.picturesDir.isEmpty() &&
+        o.saveOptions.isEmpty()) {
+        error = "--options needs --image, --pictures or --save-options";
+        return std::nullopt;
+    }
+    if (given.contains("--size") && o.imageOut.isEmpty() && o.picturesDir.isEmpty()) {
+        error = "--size needs --image or --pictures";
         return std::nullopt;
     }
     // Saving the options alone needs no data file.
@@ -353,6 +377,8 @@ QString UsageText() {
     QString s =
         "usage: marvolenti-cli FILE --lag L [options]\n"
         "       marvolenti-cli FILE --image OUT [--size WxH] [--options FILE.opt] [options]\n"
+        "       marvolenti-cli FILE --lag L --pictures DIR [--format png|svg|wmf|bmp] "
+        "[--size WxH] [options]\n"
         "       marvolenti-cli --save-options FILE.opt [--options FILE.opt]\n";
     for (const auto& option : OptionTable()) {
         QString left = "  " + option.name + (option.value.isEmpty() ? "" : " " + option.value);

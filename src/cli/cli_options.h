@@ -2,6 +2,7 @@
 // The command line of marvolenti-cli, parsed through a table of options.
 #include "input/source_format.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +27,9 @@ struct CliOptions {
     int method = 1;
     QString outDir;
     QString imageOut; // draw the line graph of the series into this file
-    int imageWidth = 800;
-    int imageHeight = 500;
+    QString picturesDir;                   // draw every result window into this folder
+    QString pictureFormat = QStringLiteral("png"); // of the --pictures files
+    QSize size; // of the picture or pictures; empty: their own default
     QString optionsFile; // the look of the picture, from an options file
     QString saveOptions; // write the options block of a new result window here
     bool russian = false;
@@ -68,6 +70,10 @@ struct ChainPlan {
 // within min(L, K), the reconstructed components among those computed, the forecast length).
 // Returns the plan, or sets error.
 std::optional<ChainPlan> PlanChain(const CliOptions& options, int seriesLength, QString& error);
+
+// The default sizes of the pictures.
+inline constexpr QSize DefaultImageSize{800, 500};
+inline constexpr QSize DefaultPicturesSize{900, 600};
 
 // The usage text built from the table.
 QString UsageText();

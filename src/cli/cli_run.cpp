@@ -3,6 +3,8 @@
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/console_services.h"
+#include "cli/hidden_result_windows.h"
+#include "cli/picture_files.h"
 #include "cli/staged_files.h"
 #include "graphs/model/series_image.h"
 #include "input/data_reader.h"
@@ -10,7 +12,10 @@
 #include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 #include "stages/engine/engine_report.h"
+#include "stages/analysis_chain.h"
+#include "stages/command_line_chain.h"
 #include "stages/engine/mathem.h"
+#include "stages/preset_stage_dialogs.h"
 #include "windows/model/options_file.h"
 
 #include <QDir>
@@ -18,8 +23,11 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 namespace marv::cli {
@@ -38,6 +46,41 @@ struct Failure {
 
 constexpr int BadArguments = 2;
 
+// Installs a service for the length of a scope.
+struct MessageScope {
+    explicit MessageScope(IMessageService* s) : previous(SetMessageService(s)) {}
+    ~MessageScope() { SetMessageService(previous); }
+    MessageScope(const MessageScope&) = delete;
+    MessageScope& operator=(const MessageScope&) = delete;
+    IMessageService* previous;
+};
+
+struct ProgressScope {
+    explicit ProgressScope(IProgressRunner* r) : previous(SetProgressRunner(r)) {}
+    ~ProgressScope() { SetProgressRunner(previous); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+    IProgressRunner* previous;
+};
+
+// The messages of the stages while the chain runs: the forecast's quality, which the program
+// shows in a plain box, is a line of the tool's output and waits until the forecast's report
+// lines are out; every other message goes to standard error at once.
+class ChainMessages : public IMessageService {
+public:
+    explicit ChainMessages(IMessageService& console) : console_(console) {}
+    int ShowMessage(const QString& text, int kind, int buttons) override {
+        if (kind != MsgPlain) return console_.ShowMessage(text, kind, buttons);
+        QString line = text;
+        Held.append(line.replace(QStringLiteral(" \r "), QStringLiteral(" ")));
+        return ResultOk;
+    }
+    QStringList Held;
+
+private:
+    IMessageService& console_;
+};
+
 class Run {
 public:
     Run(const CliOptions& o, std::FILE* out, std::FILE* err)
@@ -48,6 +91,7 @@ public:
     void Execute() {
         LoadLook();
         if (!o_.saveOptions.isEmpty()) optionsStaged_ = staged_.File(o_.saveOptions);
+        if (Pictures()) StartChain();
         if (!o_.file.isEmpty()) {
             Load();
             CheckAgainstSeries();
@@ -55,14 +99,19 @@ public:
         if (!optionsStaged_.isEmpty() && !WriteOptionsFile(optionsStaged_, look_))
             throw Failure{LoadText(txt::CantWriteOptions) + o_.saveOptions, 1};
         if (!o_.imageOut.isEmpty()) DrawImage();
-        if (o_.lag > 0) {
+        if (Pictures()) {
+            RunChain();
+            WritePictures();
+        } else if (o_.lag > 0) {
             Decompose();
-            if (!o_.reconstruct.isEmpty() || o_.mean) Reconstruct();
+            if (Reconstructing()) Reconstruct();
             if (o_.forecast > 0) Forecast();
         }
         staged_.Commit();
         if (!o_.imageOut.isEmpty())
             Print({FormatS(LoadText(TxtGraphSaved), {QFileInfo(o_.file).fileName(), o_.imageOut})});
+        for (const auto& [caption, path] : pictures_)
+            Print({FormatS(LoadText(TxtGraphSaved), {caption, path})});
     }
 
 private:
@@ -74,6 +123,8 @@ private:
     // A notice of the engine, shown when it arises (before a failure that may follow).
     void Notice(int text, MsgKind kind) { Messages().ShowMessage(LoadText(text), kind, ButtonsOk); }
     bool Writing() const { return !o_.outDir.isEmpty(); }
+    bool Pictures() const { return !o_.picturesDir.isEmpty(); }
+    bool Reconstructing() const { return !o_.reconstruct.isEmpty() || o_.mean; }
     // Where the result file of that name is written until the run is done.
     const QString& OutFile(const std::string& name) const { return outFiles_.at(name); }
 
@@ -95,12 +146,14 @@ private:
 
     void Load() {
         QStringList loadInfo;
-        TProtocol report;
-        InputContext ctx{current_, source_, loadInfo, report};
+        InputContext ctx{current_, source_, loadInfo, report_};
         FixedVariableChooser chooser(o_.column);
+        if (chain_) chain_->PrepareLoad();
         if (!OpenSeriesFile(o_.file, o_.format, chooser, ctx))
             throw Failure{QString(), 1}; // the reader has said why
+        if (chain_) chain_->SeriesLoaded();
         Print(loadInfo);
+        printed_ = report_.Lines().size();
     }
 
     // The arguments that depend on the length of the series, and the places of the results.
@@ -115,12 +168,13 @@ private:
         // Where the results go: staged now, so that a place that cannot be written fails
         // before anything is computed.
         if (!o_.imageOut.isEmpty()) imageStaged_ = staged_.File(o_.imageOut);
+        if (Pictures()) staged_.CheckFolder(o_.picturesDir);
         if (Writing()) {
             std::vector<const char*> names = {
                 "means.txt",        "deviations.txt", "covfunc.txt",  "eigenvalues.txt",
                 "roots.txt",        "logs.txt",       "percents.txt", "cumulative.txt",
                 "eigenvectors.txt", "components.txt"};
-            if (!o_.reconstruct.isEmpty() || o_.mean)
+            if (Reconstructing())
                 names.insert(names.end(), {"reconstructed.txt", "residuals.txt"});
             if (o_.forecast > 0) names.insert(names.end(), {"forecast.txt", "pseudo.txt"});
             for (const char* name : names)
@@ -130,7 +184,58 @@ private:
 
     void DrawImage() {
         RenderSeriesImage(current_.Values.span(), QFileInfo(o_.file).fileName(), imageStaged_,
-                          QSize(o_.imageWidth, o_.imageHeight), look_.Graph1D);
+                          o_.size.isValid() ? o_.size : DefaultImageSize, look_.Graph1D);
+    }
+
+    // The pictures are drawn by the program's own result windows, so the chain runs through
+    // the stages as the program runs it: its dialogs answered with the options, its windows
+    // hidden and of the pictures' size.
+    void StartChain() {
+        std::optional<QByteArray> look;
+        if (!o_.optionsFile.isEmpty()) look = OptionsRecord(look_);
+        windows_ = std::make_unique<THiddenResultWindows>(PicturesSize(), std::move(look));
+        chain_ = std::make_unique<TAnalysisChain>(current_, source_, report_, engine_, *windows_,
+                                                  noDialogs_);
+    }
+    QSize PicturesSize() const { return o_.size.isValid() ? o_.size : DefaultPicturesSize; }
+
+    void RunChain() {
+        ConsoleProgressRunner runner(err_, bar_);
+        ProgressScope progress(&runner);
+        ChainMessages messages(Messages());
+        MessageScope scope(&messages);
+        const auto printNew = [&] {
+            QStringList lines = report_.Lines().mid(printed_);
+            printed_ = report_.Lines().size();
+            for (QString& line : lines)
+                line.remove(0, 3); // the report's indent
+            Print(lines + messages.Held);
+            messages.Held.clear();
+        };
+        chain_->Changed = printNew;
+        QString error;
+        const bool done = RunChainFromOptions(*chain_, o_, current_.Length(), error);
+        chain_->Changed = nullptr;
+        printNew();
+        if (!error.isEmpty()) throw Failure{error, BadArguments};
+        if (!done) throw Failure{QString(), 1}; // the stage has said why
+        WriteDecompositionFiles();
+        if (Reconstructing()) WriteReconstructionFiles();
+        if (o_.forecast > 0) WriteForecastFiles();
+    }
+
+    // One picture per result, in the order of the result list.
+    void WritePictures() {
+        const TResultList& results = chain_->Results();
+        for (int p = 1; p <= results.Count(); ++p) {
+            const TResultEntry& entry = results.At(p);
+            TFormContainerAbstract* window = windows_->Window(entry.Window);
+            if (!window) continue;
+            const QString name = PictureFileName(p, entry.Caption, o_.pictureFormat);
+            WriteWindowPicture(*window, PicturesSize(), o_.pictureFormat,
+                               staged_.InFolder(o_.picturesDir, name));
+            pictures_.emplace_back(entry.Caption, QDir(o_.picturesDir).filePath(name));
+        }
     }
 
     void Decompose() {
@@ -140,6 +245,10 @@ private:
                                                 o_.normalize, o_.centering, eps, progress,
                                                 [this](int t, MsgKind k) { Notice(t, k); });
         Print(DecompositionReportLines(o_.lag, o_.centering, normDone, o_.precision, components_));
+        WriteDecompositionFiles();
+    }
+
+    void WriteDecompositionFiles() {
         if (!Writing()) return;
         const auto d = engine_.Decomposition();
         WriteVector(OutFile("means.txt"), *d->Means);
@@ -158,6 +267,10 @@ private:
         ConsoleProgress progress(err_, bar_, LoadText(TxtReconstructing));
         engine_.Reconstruct(flags_, progress);
         Print(ReconstructionReportLines(flags_));
+        WriteReconstructionFiles();
+    }
+
+    void WriteReconstructionFiles() {
         if (!Writing()) return;
         const auto r = engine_.Reconstruction();
         WriteVector(OutFile("reconstructed.txt"), *r->Reconstructed);
@@ -175,6 +288,10 @@ private:
             q.replace(QStringLiteral(" \r "), QStringLiteral(" "));
             Print({q});
         }
+        WriteForecastFiles();
+    }
+
+    void WriteForecastFiles() {
         if (!Writing()) return;
         const auto r = engine_.Forecast();
         WriteVector(OutFile("forecast.txt"), *r->ForecastSeries);
@@ -187,6 +304,12 @@ private:
     bool bar_;
     TInputData current_, source_;
     TMathem engine_;
+    TProtocol report_;
+    qsizetype printed_ = 0; // report lines already printed
+    TPresetStageDialogs noDialogs_;
+    std::unique_ptr<THiddenResultWindows> windows_; // outlives the chain, which drops them
+    std::unique_ptr<TAnalysisChain> chain_;
+    std::vector<std::pair<QString, QString>> pictures_; // caption and file of each picture
     int components_ = 0;
     std::vector<unsigned char> flags_;
     TStagedFiles staged_;
@@ -194,13 +317,6 @@ private:
     TContainerSettings look_;
     QString optionsStaged_;
     std::map<std::string, QString> outFiles_;
-};
-
-// Installs a service for the length of the run.
-struct MessageScope {
-    explicit MessageScope(IMessageService* s) : previous(SetMessageService(s)) {}
-    ~MessageScope() { SetMessageService(previous); }
-    IMessageService* previous;
 };
 
 } // namespace

@@ -34,4 +34,12 @@ void ConsoleProgress::Step(int percent) {
     std::fflush(err_);
 }
 
+void ConsoleProgressRunner::Run(const QString& title,
+                                const std::function<void(IProgress&)>& job) {
+    QString plain = title;
+    plain.remove(QLatin1Char('&'));
+    ConsoleProgress progress(err_, bar_, plain);
+    job(progress);
+}
+
 } // namespace marv::cli

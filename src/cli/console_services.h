@@ -34,4 +34,15 @@ private:
     int drawn_ = -1;
 };
 
+// Runs the stages' computations inline behind a ConsoleProgress titled as the stage.
+class ConsoleProgressRunner : public IProgressRunner {
+public:
+    ConsoleProgressRunner(std::FILE* err, bool bar) : err_(err), bar_(bar) {}
+    void Run(const QString& title, const std::function<void(IProgress&)>& job) override;
+
+private:
+    std::FILE* err_;
+    bool bar_;
+};
+
 } // namespace marv::cli

@@ -1,6 +1,7 @@
 // marvolenti-cli: the numerical engine on a data file, for batch runs and for checking numbers.
 #include "cli/cli_run.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -22,17 +23,29 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext&, const QString& 
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(FilterQtMessages);
-    // Drawing a picture measures texts, which needs a GUI application; it runs offscreen
-    // unless a platform is chosen.
-    bool image = false;
-    for (int i = 1; i < argc; ++i)
-        image = image || std::strcmp(argv[i], "--image") == 0 ||
-                std::strncmp(argv[i], "--image=", 8) == 0;
-    if (image && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Drawing a picture measures texts, which needs a GUI application, and the pictures of the
+    // results are drawn by the program's windows, which need a widget application. Both run
+    // offscreen unless a platform is chosen: the windows are never shown, and the pictures do
+    // not depend on the display. A run without pictures starts neither.
+    const auto given = [argc, argv](const char* option) {
+        const std::size_t length = std::strlen(option);
+        for (int i = 1; i < argc; ++i)
+            if (std::strncmp(argv[i], option, length) == 0 &&
+                (argv[i][length] == '\0' || argv[i][length] == '='))
+                return true;
+        return false;
+    };
+    const bool pictures = given("--pictures");
+    const bool image = given("--image");
+    if ((image || pictures) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QCoreApplication> app =
-        image ? std::make_unique<QGuiApplication>(argc, argv)
-              : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (pictures)
+        app = std::make_unique<QApplication>(argc, argv);
+    else if (image)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return marv::cli::RunCli(args, stdout, stderr);

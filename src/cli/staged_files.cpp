@@ -53,9 +53,13 @@ QString TStagedFiles::Add(QTemporaryDir& staging, const QString& target) {
 }
 
 QString TStagedFiles::InFolder(const QString& folder, const QString& name) {
+    QTemporaryDir& staging = StagingFor(folder);
+    return Add(staging, QDir(folder).filePath(name));
+}
+
+QTemporaryDir& TStagedFiles::StagingFor(const QString& folder) {
     const QFileInfo info(folder);
     const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
-    const QString target = QDir(folder).filePath(name);
     if (info.exists()) {
         if (!info.isDir()) Fail(QStringLiteral("%1 is not a folder").arg(folder));
         if (!info.isWritable()) Fail(QStringLiteral("cannot write in the folder %1").arg(folder));
@@ -67,7 +71,7 @@ QString TStagedFiles::InFolder(const QString& folder, const QString& name) {
     QTemporaryDir* staging = StagingIn(ancestor);
     if (!staging && info.exists()) staging = StagingIn(absolute);
     if (!staging) Fail(QStringLiteral("cannot create the folder %1").arg(folder));
-    return Add(*staging, target);
+    return *staging;
 }
 
 QString TStagedFiles::File(const QString& target) {

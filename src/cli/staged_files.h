@@ -23,6 +23,9 @@ public:
     // Commit when missing). Throws std::runtime_error when `folder` names something else than
     // a folder, or nothing can be written there.
     QString InFolder(const QString& folder, const QString& name);
+    // Checks now what InFolder would check for `folder`, for files whose names are known only
+    // later.
+    void CheckFolder(const QString& folder) { StagingFor(folder); }
     // Where to write the file that belongs at `target`, whose folder must exist. Throws
     // std::runtime_error when that folder cannot be written.
     QString File(const QString& target);
@@ -44,6 +47,8 @@ private:
     // The temporary folder in dir, made on first use; nullptr when dir cannot be written.
     QTemporaryDir* StagingIn(const QString& dir);
     QString Add(QTemporaryDir& staging, const QString& target);
+    // The temporary folder for files of the result folder `folder`; throws as InFolder does.
+    QTemporaryDir& StagingFor(const QString& folder);
 
     std::vector<Staging> stagings_;
     std::vector<Move> moves_;

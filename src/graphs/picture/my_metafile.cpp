@@ -61,6 +61,10 @@ void TMyMetaFile::SetBackColor(TColorRef color) {
     if (recording_) recording_->Ops.emplace_back(OpBackColor{color & 0xFFFFFF});
 }
 
+void TMyMetaFile::DrawPicture(const TPicture& picture, const QRectF& target) {
+    if (recording_ && picture.Data()) AppendPicture(*recording_, *picture.Data(), target);
+}
+
 void TMyMetaFile::MoveTo(int x, int y) {
     if (recording_) position_ = QPoint(x, y);
 }

@@ -160,6 +160,9 @@ public:
     void TextOutAt(int x, int y, const QString& text);
     // Text at (x, y), one space appended, clipped to rect.
     void TextOutClipped(const QRect& rect, int x, int y, const QString& text);
+    // Another finished picture stretched into target and clipped to it; its own clipping ends
+    // with it.
+    void DrawPicture(const TPicture& picture, const QRectF& target);
 
     // The current text font. The "System" font always records its text in black (and
     // keeps that colour afterwards).

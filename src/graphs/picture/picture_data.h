@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <variant>
 #include <vector>
@@ -49,11 +50,16 @@ struct OpText {
     std::vector<int> Advances; // one per character of Text
 };
 
+// A saved drawing state (clip region and background colour); OpRestore brings back the last
+// one saved. A picture drawn into another is wrapped in such a pair, so its clipping ends with it.
+struct OpSave {};
+struct OpRestore {};
+
 // Advance width of every character of text in the record's font on the screen.
 std::vector<int> CharAdvancesOf(const TFontRec& rec, const QString& text);
 
-using TPictureOp =
-    std::variant<OpBackColor, OpLines, OpRectangle, OpEllipse, OpPolygon, OpClip, OpText>;
+using TPictureOp = std::variant<OpBackColor, OpLines, OpRectangle, OpEllipse, OpPolygon, OpClip,
+                                OpText, OpSave, OpRestore>;
 
 struct TPictureData {
     int Left = 0;
@@ -63,5 +69,10 @@ struct TPictureData {
     int Ppi = 96;
     std::vector<TPictureOp> Ops;
 };
+
+// Appends the drawing of `from` stretched into target (logical units of `into`), clipped to
+// target and wrapped in OpSave/OpRestore. Coordinates, pen widths, font heights and character
+// advances scale with the stretch and are rounded to whole units.
+void AppendPicture(TPictureData& into, const TPictureData& from, const QRectF& target);
 
 } // namespace marv

@@ -2,6 +2,7 @@
 #include "graphs/picture/my_metafile.h"
 
 #include "graphs/picture/pen_patterns.h"
+#include "graphs/picture/picture_canvas.h"
 #include "graphs/picture/picture_data.h"
 #include "graphs/picture/picture_style.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <vector>
 
 namespace marv {
 
@@ -99,6 +101,25 @@ public:
     void operator()(const OpClip& op) {
         clip_ = clip_.intersected(QRectF(op.Box));
         p_.setClipRect(op.Box, Qt::IntersectClip);
+    }
+
+    void operator()(const OpSave&) {
+        p_.save();
+        saved_.push_back({clip_, back_});
+    }
+
+    void operator()(const OpRestore&) {
+        if (saved_.empty()) return;
+        p_.restore();
+        clip_ = saved_.back().Clip;
+        back_ = saved_.back().Back;
+        saved_.pop_back();
+    }
+
+    // Ends the states a picture left saved, so the painter is as it was given.
+    void Unwind() {
+        while (!saved_.empty())
+            (*this)(OpRestore{});
     }
 
     void operator()(const OpText& op) {
@@ -192,9 +213,15 @@ private:
         p_.setBrush(QtBrushOf(brush));
     }
 
+    struct TSaved {
+        QRectF Clip;
+        TColorRef Back;
+    };
+
     QPainter& p_;
     TColorRef back_ = 0xFFFFFF;
     QRectF clip_;
+    std::vector<TSaved> saved_;
     qreal deviceScale_ = 1;
     bool stampable_ = false;
     std::optional<QImage> sprite_;
@@ -209,6 +236,11 @@ void TPicture::Draw(QPainter& painter, const QRectF& target) const {
     if (!data_ || data_->Width <= 0 || data_->Height <= 0 || target.width() <= 0 ||
         target.height() <= 0)
         return;
+    // A canvas that records pictures takes this one whole, for our own writers.
+    if (auto* canvas = dynamic_cast<TPictureCanvas*>(painter.device())) {
+        canvas->Add(*this, painter.combinedTransform().mapRect(target));
+        return;
+    }
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     QTransform mapping;
@@ -221,6 +253,7 @@ void TPicture::Draw(QPainter& painter, const QRectF& target) const {
     TReplay replay(painter, QRectF(data_->Left, data_->Top, data_->Width, data_->Height));
     for (const TPictureOp& op : data_->Ops)
         std::visit(replay, op);
+    replay.Unwind();
     painter.restore();
 }
 

@@ -201,10 +201,22 @@ private:
 
     void Emit(const OpClip& op) {
         clip_ = clip_.intersected(QRectF(op.Box));
-        CloseClipGroup();
-        const QString id = ClipId(clip_);
-        out_ += QStringLiteral("<g clip-path=\"url(#%1)\">\n").arg(id);
-        clipGroupOpen_ = true;
+        OpenClipGroup();
+    }
+
+    void Emit(const OpSave&) { saved_.push_back({clip_, back_}); }
+
+    void Emit(const OpRestore&) {
+        if (saved_.empty()) return;
+        const bool clipChanges = saved_.back().Clip != clip_;
+        clip_ = saved_.back().Clip;
+        back_ = saved_.back().Back;
+        saved_.pop_back();
+        if (!clipChanges) return;
+        if (clip_ == QRectF(pic_.Left, pic_.Top, pic_.Width, pic_.Height))
+            CloseClipGroup();
+        else
+            OpenClipGroup();
     }
 
     // One text element per string, with the x position of every character as recorded.
@@ -343,15 +355,29 @@ private:
         return id;
     }
 
+    // The elements that follow are clipped to the current clip rectangle.
+    void OpenClipGroup() {
+        CloseClipGroup();
+        const QString id = ClipId(clip_);
+        out_ += QStringLiteral("<g clip-path=\"url(#%1)\">\n").arg(id);
+        clipGroupOpen_ = true;
+    }
+
     void CloseClipGroup() {
         if (clipGroupOpen_) out_ += QLatin1String("</g>\n");
         clipGroupOpen_ = false;
     }
 
+    struct TSaved {
+        QRectF Clip;
+        TColorRef Back;
+    };
+
     const TPictureData& pic_;
     QString out_;
     TColorRef back_ = 0xFFFFFF;
     QRectF clip_;
+    std::vector<TSaved> saved_;
     bool clipGroupOpen_ = false;
     std::map<std::tuple<double, double, double, double>, QString> clipIds_;
 };

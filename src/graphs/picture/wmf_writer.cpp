@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace marv {
@@ -16,6 +17,8 @@ namespace {
 // Record functions.
 enum : std::uint16_t {
     MetaEof = 0x0000,
+    MetaSaveDc = 0x001E,
+    MetaRestoreDc = 0x0127,
     MetaSetBkColor = 0x0201,
     MetaSetBkMode = 0x0102,
     MetaSetMapMode = 0x0103,
@@ -112,6 +115,34 @@ private:
         const QRect& b = op.Box;
         Record(MetaIntersectClipRect,
                {W16(b.top() + b.height()), W16(b.left() + b.width()), W16(b.top()), W16(b.left())});
+    }
+
+    // The player saves the selected objects, colours, position and clip region with the device
+    // context. An object selected at a save is not deleted before the restore selects it again.
+    void Emit(const OpSave&) {
+        Record(MetaSaveDc, {});
+        saved_.push_back(State());
+    }
+
+    void Emit(const OpRestore&) {
+        if (saved_.empty()) return;
+        Record(MetaRestoreDc, {W16(-1)});
+        const TState outer = saved_.back();
+        saved_.pop_back();
+        // Objects made since the save are no longer selected: their slots are freed.
+        for (const auto& [now, then] : {std::pair{penSlot_, outer.PenSlot},
+                                        std::pair{brushSlot_, outer.BrushSlot},
+                                        std::pair{fontSlot_, outer.FontSlot}})
+            if (now >= 0 && now != then && !Pinned(now)) DeleteSlot(now);
+        penSlot_ = outer.PenSlot;
+        brushSlot_ = outer.BrushSlot;
+        fontSlot_ = outer.FontSlot;
+        pen_ = outer.Pen;
+        brush_ = outer.Brush;
+        font_ = outer.Font;
+        position_ = outer.Position;
+        backColor_ = outer.BackColor;
+        textColor_ = outer.TextColor;
     }
 
     void Emit(const OpText& op) {
@@ -222,11 +253,34 @@ private:
         else
             *free = true;
         Record(MetaSelectObject, {std::uint16_t(slot)});
-        if (oldSlot >= 0) {
-            Record(MetaDeleteObject, {std::uint16_t(oldSlot)});
-            slots_[std::size_t(oldSlot)] = false;
-        }
+        if (oldSlot >= 0 && !Pinned(oldSlot)) DeleteSlot(oldSlot);
         return slot;
+    }
+
+    void DeleteSlot(int slot) {
+        Record(MetaDeleteObject, {std::uint16_t(slot)});
+        slots_[std::size_t(slot)] = false;
+    }
+
+    // True when a saved state will select the object of that slot again.
+    bool Pinned(int slot) const {
+        return std::any_of(saved_.begin(), saved_.end(), [slot](const TState& s) {
+            return s.PenSlot == slot || s.BrushSlot == slot || s.FontSlot == slot;
+        });
+    }
+
+    struct TState {
+        int PenSlot, BrushSlot, FontSlot;
+        std::optional<TPenRec> Pen;
+        std::optional<TBrushRec> Brush;
+        std::optional<TFontKey> Font;
+        std::optional<QPoint> Position;
+        std::uint32_t BackColor, TextColor;
+    };
+
+    TState State() const {
+        return {penSlot_, brushSlot_, fontSlot_, pen_,       brush_,
+                font_,    position_,  backColor_, textColor_};
     }
 
     void Record(std::uint16_t function, const std::vector<std::uint16_t>& params) {
@@ -297,6 +351,7 @@ private:
     std::optional<QPoint> position_;
     std::uint32_t backColor_ = 0xFFFFFF;
     std::uint32_t textColor_ = 0x000000;
+    std::vector<TState> saved_;
 };
 
 } // namespace
