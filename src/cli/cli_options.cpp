@@ -118,7 +118,8 @@ std::vector<OptionSpec> BuildTable() {
                      o.imageOut = v;
                      return {};
                  }});
-    t.push_back({"--pictures", "DIR",
+    t.push_back({"--pictures",
+                 "DIR",
                  "draw every result window into DIR, one picture each, named by position and "
                  "caption (01-time-series.png ...)",
                  [](CliOptions& o, const QString& v) -> QString {
@@ -126,18 +127,18 @@ std::vector<OptionSpec> BuildTable() {
                      return {};
                  },
                  {Lag}});
-    t.push_back({"--format",
-                 "png|svg|wmf|bmp",
-                 "file format of the --pictures (default png)",
-                 [](CliOptions& o, const QString& v) -> QString {
-                     static const QStringList formats = {"png", "svg", "wmf", "bmp"};
-                     if (!formats.contains(v.toLower()))
-                         return QStringLiteral("--format expects png, svg, wmf or bmp, not \"%1\"")
-                             .arg(v);
-                     o.pictureFormat = v.toLower();
-                     return {};
-                 },
-                 {"--pictures"}});
+    t.push_back(
+        {"--format",
+         "png|svg|wmf|bmp",
+         "file format of the --pictures (default png)",
+         [](CliOptions& o, const QString& v) -> QString {
+             static const QStringList formats = {"png", "svg", "wmf", "bmp"};
+             if (!formats.contains(v.toLower()))
+                 return QStringLiteral("--format expects png, svg, wmf or bmp, not \"%1\"").arg(v);
+             o.pictureFormat = v.toLower();
+             return {};
+         },
+         {"--pictures"}});
     t.push_back({"--size", "WxH",
                  "size of the --image picture (default 800x500) or of the --pictures (default "
                  "900x600) in pixels",

@@ -26,10 +26,10 @@ struct CliOptions {
     int forecast = 0; // 0: no forecast
     int method = 1;
     QString outDir;
-    QString imageOut; // draw the line graph of the series into this file
-    QString picturesDir;                   // draw every result window into this folder
+    QString imageOut;    // draw the line graph of the series into this file
+    QString picturesDir; // draw every result window into this folder
     QString pictureFormat = QStringLiteral("png"); // of the --pictures files
-    QSize size; // of the picture or pictures; empty: their own default
+    QSize size;          // of the picture or pictures; empty: their own default
     QString optionsFile; // the look of the picture, from an options file
     QString saveOptions; // write the options block of a new result window here
     bool russian = false;

@@ -11,9 +11,9 @@
 #include "report/protocol.h"
 #include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
-#include "stages/engine/engine_report.h"
 #include "stages/analysis_chain.h"
 #include "stages/command_line_chain.h"
+#include "stages/engine/engine_report.h"
 #include "stages/engine/mathem.h"
 #include "stages/preset_stage_dialogs.h"
 #include "windows/model/options_file.h"
@@ -26,9 +26,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 
 namespace marv::cli {
 namespace {
@@ -174,8 +174,7 @@ private:
                 "means.txt",        "deviations.txt", "covfunc.txt",  "eigenvalues.txt",
                 "roots.txt",        "logs.txt",       "percents.txt", "cumulative.txt",
                 "eigenvectors.txt", "components.txt"};
-            if (Reconstructing())
-                names.insert(names.end(), {"reconstructed.txt", "residuals.txt"});
+            if (Reconstructing()) names.insert(names.end(), {"reconstructed.txt", "residuals.txt"});
             if (o_.forecast > 0) names.insert(names.end(), {"forecast.txt", "pseudo.txt"});
             for (const char* name : names)
                 outFiles_[name] = staged_.InFolder(o_.outDir, QString::fromLatin1(name));

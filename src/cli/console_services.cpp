@@ -34,8 +34,7 @@ void ConsoleProgress::Step(int percent) {
     std::fflush(err_);
 }
 
-void ConsoleProgressRunner::Run(const QString& title,
-                                const std::function<void(IProgress&)>& job) {
+void ConsoleProgressRunner::Run(const QString& title, const std::function<void(IProgress&)>& job) {
     QString plain = title;
     plain.remove(QLatin1Char('&'));
     ConsoleProgress progress(err_, bar_, plain);

@@ -12,6 +12,30 @@ TFontRec ArialRec(TColorRef color, int size) {
     return rec;
 }
 
+// 100 x 100: everything red, but clipped to the box (10, 10)-(50, 50).
+static TPicture ClippedRedSquare() {
+    TMyMetaFile mf;
+    mf.BeginRecord(0, 0, 100, 100);
+    mf.IntersectClip(10, 10, 50, 50);
+    mf.Pen = TPenRec{0x0000FF, PenClear, 1};
+    mf.Brush = TBrushRec{0x0000FF, BrushSolid};
+    mf.Rectangle(0, 0, 101, 101);
+    mf.EndRecord();
+    return mf.Picture();
+}
+
+TPicture TwoSquaresAndABand() {
+    TMyMetaFile mf;
+    mf.BeginRecord(0, 0, 200, 100);
+    mf.DrawPicture(ClippedRedSquare(), QRectF(0, 0, 100, 100));
+    mf.DrawPicture(ClippedRedSquare(), QRectF(100, 0, 100, 100));
+    mf.Pen = TPenRec{0xFF0000, PenClear, 1};
+    mf.Brush = TBrushRec{0xFF0000, BrushSolid};
+    mf.Rectangle(0, 90, 201, 101);
+    mf.EndRecord();
+    return mf.Picture();
+}
+
 TPicture SampleGraph() {
     TMyMetaFile mf;
     mf.BeginRecord(0, 0, 480, 300);

@@ -24,4 +24,8 @@ template <class Op> const Op* FirstOp(const TPicture& picture) {
 
 QString SampleDir();
 
+// 200 x 100: two 100 x 100 pictures side by side, each painting itself red but clipped to the
+// box (10, 10)-(50, 50) of its own, then a blue band across the bottom drawn after both.
+TPicture TwoSquaresAndABand();
+
 } // namespace marv::test

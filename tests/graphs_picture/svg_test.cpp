@@ -227,6 +227,24 @@ TEST(Svg, DrawingAfterAClipIsCutToTheIntersectionOfTheClips) {
     EXPECT_TRUE(ElementsNamed(doc, "text").empty());
 }
 
+// A picture drawn into another keeps its clip to itself: what follows it is not cut.
+TEST(Svg, TheClipOfAPictureDrawnIntoAnotherEndsWithIt) {
+    const SvgDocument doc = ParseSvg(TwoSquaresAndABand().ToSvg());
+    ASSERT_TRUE(doc.WellFormed);
+    const auto rects = ElementsNamed(doc, "rect");
+    ASSERT_EQ(rects.size(), 3u);
+    const auto effectiveClip = [](const SvgElement& e) {
+        QRectF clip(0, 0, 200, 100);
+        for (const QRectF& c : e.Clips)
+            clip = clip.intersected(c);
+        return clip;
+    };
+    EXPECT_EQ(effectiveClip(rects[0]), QRectF(10, 10, 40, 40));
+    EXPECT_EQ(effectiveClip(rects[1]), QRectF(110, 10, 40, 40));
+    EXPECT_EQ(rects[2].Attr("fill"), QStringLiteral("#0000ff"));
+    EXPECT_TRUE(rects[2].Clips.empty());
+}
+
 TEST(Svg, SizeAndViewBoxComeFromThePicture) {
     const SvgDocument doc = ParseSvg(SampleGraph().ToSvg());
     ASSERT_TRUE(doc.WellFormed);

@@ -25,8 +25,7 @@ public:
     }
     // Width 0 is one device pixel at any scale and stays so.
     TPenRec Pen(TPenRec pen) const {
-        if (pen.Width > 0)
-            pen.Width = std::max(1, int(std::lround(pen.Width * (sx_ + sy_) / 2)));
+        if (pen.Width > 0) pen.Width = std::max(1, int(std::lround(pen.Width * (sx_ + sy_) / 2)));
         return pen;
     }
 
@@ -76,8 +75,7 @@ private:
 } // namespace
 
 void AppendPicture(TPictureData& into, const TPictureData& from, const QRectF& target) {
-    if (from.Width <= 0 || from.Height <= 0 || target.width() <= 0 || target.height() <= 0)
-        return;
+    if (from.Width <= 0 || from.Height <= 0 || target.width() <= 0 || target.height() <= 0) return;
     const TStretch stretch(from, target);
     into.Ops.reserve(into.Ops.size() + from.Ops.size() + 3);
     into.Ops.emplace_back(OpSave{});

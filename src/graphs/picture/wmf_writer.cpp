@@ -130,9 +130,9 @@ private:
         const TState outer = saved_.back();
         saved_.pop_back();
         // Objects made since the save are no longer selected: their slots are freed.
-        for (const auto& [now, then] : {std::pair{penSlot_, outer.PenSlot},
-                                        std::pair{brushSlot_, outer.BrushSlot},
-                                        std::pair{fontSlot_, outer.FontSlot}})
+        for (const auto& [now, then] :
+             {std::pair{penSlot_, outer.PenSlot}, std::pair{brushSlot_, outer.BrushSlot},
+              std::pair{fontSlot_, outer.FontSlot}})
             if (now >= 0 && now != then && !Pinned(now)) DeleteSlot(now);
         penSlot_ = outer.PenSlot;
         brushSlot_ = outer.BrushSlot;
@@ -279,7 +279,7 @@ private:
     };
 
     TState State() const {
-        return {penSlot_, brushSlot_, fontSlot_, pen_,       brush_,
+        return {penSlot_, brushSlot_, fontSlot_,  pen_,      brush_,
                 font_,    position_,  backColor_, textColor_};
     }
 
