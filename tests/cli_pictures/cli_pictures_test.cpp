@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "windows/model/options_file.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +194,36 @@ TEST(CliPictures, RussianTextsGiveRussianCaptionsAndNames) {
     EXPECT_EQ(Entries(out), expected);
     EXPECT_TRUE(QString::fromUtf8(ReadAll(QDir(out).filePath(expected[4])))
                     .contains(QString::fromUtf8(">Собственные вектора</text>")));
+}
+
+// The share of a picture's pixels in one colour.
+double Share(const QImage& image, QRgb colour) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    qint64 hits = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            hits += (rgb.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return double(hits) / (double(rgb.width()) * rgb.height());
+}
+
+// An options file saved in the program gives every window its look.
+TEST(CliPictures, AnOptionsFileGivesEveryWindowItsLook) {
+    QTemporaryDir dir;
+    marv::TContainerSettings look = marv::BuiltInSettings();
+    look.Graph1D.ClrIntFon = 0x0000FFFF; // the inside of the line graphs: yellow
+    look.GraphLow.ClrIntFon = 0x0000FFFF;
+    const QString options = dir.filePath("yellow.opt");
+    ASSERT_TRUE(marv::WriteOptionsFile(options, look));
+    const QString plain = dir.filePath("plain"), yellow = dir.filePath("yellow");
+    ASSERT_EQ(RunCli({Co2(), "--lag", "12", "--pictures", plain}).status, 0);
+    const CliResult r = RunCli({Co2(), "--lag", "12", "--pictures", yellow, "--options", options});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    for (const QString& name :
+         {"01-time-series.png", "02-second-moments.png", "05-eigenvectors.png"}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_LT(Share(QImage(QDir(plain).filePath(name)), qRgb(255, 255, 0)), 0.01);
+        EXPECT_GT(Share(QImage(QDir(yellow).filePath(name)), qRgb(255, 255, 0)), 0.2);
+    }
 }
 
 TEST(CliPictures, PicturesAndResultFilesMayShareAFolder) {
