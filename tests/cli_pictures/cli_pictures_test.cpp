@@ -218,9 +218,9 @@ TEST(CliPictures, AnOptionsFileGivesEveryWindowItsLook) {
     ASSERT_EQ(RunCli({Co2(), "--lag", "12", "--pictures", plain}).status, 0);
     const CliResult r = RunCli({Co2(), "--lag", "12", "--pictures", yellow, "--options", options});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    for (const QString& name :
+    for (const char* name :
          {"01-time-series.png", "02-second-moments.png", "05-eigenvectors.png"}) {
-        SCOPED_TRACE(name.toStdString());
+        SCOPED_TRACE(name);
         EXPECT_LT(Share(QImage(QDir(plain).filePath(name)), qRgb(255, 255, 0)), 0.01);
         EXPECT_GT(Share(QImage(QDir(yellow).filePath(name)), qRgb(255, 255, 0)), 0.2);
     }
