@@ -211,10 +211,13 @@ private:
             Print(lines + messages.Held);
             messages.Held.clear();
         };
+        struct Listening { // the printer refers to this scope only
+            TAnalysisChain& chain;
+            ~Listening() { chain.Changed = nullptr; }
+        } listening{*chain_};
         chain_->Changed = printNew;
         QString error;
         const bool done = RunChainFromOptions(*chain_, o_, current_.Length(), error);
-        chain_->Changed = nullptr;
         printNew();
         if (!error.isEmpty()) throw Failure{error, BadArguments};
         if (!done) throw Failure{QString(), 1}; // the stage has said why
