@@ -467,4 +467,11 @@ inline constexpr int NotANumber = 1020; // a number field of an options dialog
 // Analysis stages.
 inline constexpr int NotEnoughMemory = 1040;
 
+// Grouping aid.
+inline constexpr int GroupingNeedsTwo = 1300;
+inline constexpr int GroupTrend = 1301;
+inline constexpr int GroupPeriod = 1302;
+inline constexpr int GroupNoise = 1303;
+inline constexpr int GroupingOnlyTrend = 1304;
+
 } // namespace marv::txt
