@@ -450,6 +450,17 @@ constexpr TextPair kTexts[] = {
     {1302, "период", "period"},
     {1303, "шум", "noise"},
     {1304, "Все компоненты относятся к тренду: группировать нечего.", "All the components belong to the trend: nothing is left to group."},
+    {1305, "Группировка", "Grouping"},
+    {1306, "Номер", "No."},
+    {1307, "Доля, %", "Share, %"},
+    {1308, "Период", "Period"},
+    {1309, "Группа", "Group"},
+    {1310, "&Восстановить", "&Reconstruct"},
+    {1311, "W-корреляция компонент %s и %s: %s", "W-correlation of components %s and %s: %s"},
+    {1312, "W-корреляции, периоды и предлагаемые группы компонент", "W-correlations, periods and suggested groups of the components"},
+    {1313, "W-корреляции", "W-correlations"},
+    {1314, "&Группировка...", "&Grouping..."},
+    {1315, "Группировка|W-корреляции, периоды и предлагаемые группы компонент", "Grouping|W-correlations, periods and suggested groups of the components"},
 };
 // clang-format on
 
