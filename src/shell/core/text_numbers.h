@@ -484,5 +484,6 @@ inline constexpr int GroupingHint = 1312;
 inline constexpr int GroupingMapName = 1313;
 inline constexpr int GroupingMenu = 1314;
 inline constexpr int GroupingButtonHint = 1315;
+inline constexpr int SuggestedGroups = 1316;
 
 } // namespace marv::txt

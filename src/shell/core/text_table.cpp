@@ -461,6 +461,7 @@ constexpr TextPair kTexts[] = {
     {1313, "W-корреляции", "W-correlations"},
     {1314, "&Группировка...", "&Grouping..."},
     {1315, "Группировка|W-корреляции, периоды и предлагаемые группы компонент", "Grouping|W-correlations, periods and suggested groups of the components"},
+    {1316, "  Предлагаемые группы: ", "  Suggested groups: "},
 };
 // clang-format on
 
