@@ -96,6 +96,12 @@ bool TAnalysisChain::RunReconstruction() {
     return done;
 }
 
+bool TAnalysisChain::RunReconstructionOf(std::vector<int> components) {
+    if (!state_.CanReconstruct) return false;
+    reconst_.PreselectOnce(std::move(components));
+    return RunReconstruction();
+}
+
 bool TAnalysisChain::RunForecast() {
     if (!state_.CanForecast || !forecast_.AskParameters()) return false;
     ClearReportLines(3);

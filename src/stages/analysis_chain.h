@@ -26,6 +26,9 @@ public:
     bool RunTransformation();
     bool RunDecomposition();
     bool RunReconstruction();
+    // The reconstruction with its dialog starting from the given components (the grouping
+    // window's choice).
+    bool RunReconstructionOf(std::vector<int> components);
     bool RunForecast();
 
     // The stage side of Open: before the file is read (drops every result), and after a

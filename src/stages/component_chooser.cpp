@@ -33,7 +33,9 @@ TComponentChooser::TComponentChooser(const TComponentOffer& offer)
         const double share = total_ > 0.0 && p <= static_cast<int>(eigValues_.size())
                                  ? 100.0 * eigValues_[p - 1] / total_
                                  : 0.0;
-        available_.push_back({ComponentLineText(p, share), p});
+        const bool chosen =
+            std::find(offer.Chosen.begin(), offer.Chosen.end(), p) != offer.Chosen.end();
+        (chosen ? chosen_ : available_).push_back({ComponentLineText(p, share), p});
     }
 }
 

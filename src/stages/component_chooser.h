@@ -16,7 +16,7 @@ struct TChooserLine {
 
 class TComponentChooser {
 public:
-    // Every offered line starts on the left.
+    // Every offered line starts on the left, but the components the offer names as chosen.
     explicit TComponentChooser(const TComponentOffer& offer);
 
     const std::vector<TChooserLine>& Available() const { return available_; }

@@ -52,6 +52,7 @@ struct TComponentOffer {
     std::vector<double> EigValues; // all M, decreasing
     int Components = 0;            // P
     bool OfferMean = false;
+    std::vector<int> Chosen; // components that start in the chosen list (the grouping window's)
 };
 
 // P + 1 flags: index 0 the mean, p component p.

@@ -22,8 +22,9 @@ TComponentOffer ComponentOfferOf(const TMathem& engine) {
 }
 
 bool TStageReconst::AskParameters() {
-    const std::optional<TSelectionFlags> flags =
-        ctx_.Dialogs->AskReconstruction(ComponentOfferOf(ctx_.Engine));
+    TComponentOffer offer = ComponentOfferOf(ctx_.Engine);
+    offer.Chosen = std::exchange(preselected_, {});
+    const std::optional<TSelectionFlags> flags = ctx_.Dialogs->AskReconstruction(offer);
     if (!flags) return false;
     flags_ = *flags;
     return true;

@@ -16,6 +16,9 @@ public:
     bool Compute() override;
     void ShowResults() override;
 
+    // The components the next dialog starts with in its chosen list (once).
+    void PreselectOnce(std::vector<int> components) { preselected_ = std::move(components); }
+
     const TSelectionFlags& Flags() const { return flags_; }
     void SetFlags(TSelectionFlags flags) { flags_ = std::move(flags); }
 
@@ -24,6 +27,7 @@ public:
 
 private:
     TSelectionFlags flags_;
+    std::vector<int> preselected_;
     TSeriesSet sourceRecon_, residual_;
 };
 

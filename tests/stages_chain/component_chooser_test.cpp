@@ -17,7 +17,7 @@ std::vector<int> Numbers(const std::vector<TChooserLine>& lines) {
 
 TComponentOffer Offer(bool mean) {
     // Eigenvalues 4, 3, 2, 1 (sum 10); three components computed.
-    return TComponentOffer{{4.0, 3.0, 2.0, 1.0}, 3, mean};
+    return TComponentOffer{{4.0, 3.0, 2.0, 1.0}, 3, mean, {}};
 }
 
 TEST(ComponentChooser, OffersTheMeanOnlyWithCentring) {
@@ -60,6 +60,17 @@ TEST(ComponentChooser, ShareCountsOnlyComponents) {
     EXPECT_EQ(c.ShareText(), "0.000%");
     c.Include({1, 2}); // components 2 and 3 of the remaining rows (1, 2, 3)
     EXPECT_EQ(c.ShareText(), "50.000%");
+}
+
+TEST(ComponentChooser, StartsWithTheOfferedChoice) {
+    TComponentOffer offer = Offer(true);
+    offer.Chosen = {3, 1};
+    TComponentChooser c(offer);
+    ASSERT_EQ(c.Chosen().size(), 2u);
+    EXPECT_EQ(c.Chosen()[0].Number, 1); // in component order
+    EXPECT_EQ(c.Chosen()[1].Number, 3);
+    EXPECT_EQ(c.Available().front().Number, 0); // the mean stays on the left
+    EXPECT_EQ(*c.Flags(), (TSelectionFlags{0, 1, 0, 1}));
 }
 
 TEST(ComponentChooser, FlagsOfTheChosenLines) {

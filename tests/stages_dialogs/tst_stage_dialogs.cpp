@@ -170,7 +170,7 @@ private slots:
 
     void reconstructionMovesComponentsBetweenTheLists() {
         TFormPrmReconst dlg;
-        dlg.Prepare(TComponentOffer{{6.0, 3.0, 1.0}, 3, true});
+        dlg.Prepare(TComponentOffer{{6.0, 3.0, 1.0}, 3, true, {}});
         QCOMPARE(dlg.SrcList->count(), 4);
         QCOMPARE(dlg.SrcList->item(0)->text(), QString("      Marvolenti average"));
         QCOMPARE(dlg.SrcList->item(1)->text(), QString("  1   PC; % var = 60.000%"));
@@ -199,7 +199,7 @@ private slots:
         dlg.bOk->click();
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
 
-        dlg.Prepare(TComponentOffer{{6.0, 3.0, 1.0}, 2, false});
+        dlg.Prepare(TComponentOffer{{6.0, 3.0, 1.0}, 2, false, {}});
         QCOMPARE(dlg.SrcList->count(), 2);
         QCOMPARE(dlg.DstList->count(), 0);
     }

@@ -467,4 +467,23 @@ inline constexpr int NotANumber = 1020; // a number field of an options dialog
 // Analysis stages.
 inline constexpr int NotEnoughMemory = 1040;
 
+// Grouping aid.
+inline constexpr int GroupingNeedsTwo = 1300;
+inline constexpr int GroupTrend = 1301;
+inline constexpr int GroupPeriod = 1302;
+inline constexpr int GroupNoise = 1303;
+inline constexpr int GroupingOnlyTrend = 1304;
+inline constexpr int GroupingCaption = 1305;
+inline constexpr int GroupingNumber = 1306;
+inline constexpr int GroupingShare = 1307;
+inline constexpr int GroupingPeriod = 1308;
+inline constexpr int GroupingGroup = 1309;
+inline constexpr int GroupingReconstruct = 1310;
+inline constexpr int GroupingPairText = 1311;
+inline constexpr int GroupingHint = 1312;
+inline constexpr int GroupingMapName = 1313;
+inline constexpr int GroupingMenu = 1314;
+inline constexpr int GroupingButtonHint = 1315;
+inline constexpr int SuggestedGroups = 1316;
+
 } // namespace marv::txt

@@ -445,6 +445,23 @@ constexpr TextPair kTexts[] = {
     {1010, "Сохранение изображения в формате PNG", "Save image as PNG"},
     {1020, "В этом поле должно быть десятичное число, например 12.5 или -3.7e-2.", "This field must hold a decimal number, for example 12.5 or -3.7e-2."},
     {1040, "Недостаточно памяти для вычисления.", "Not enough memory for the computation."},
+    {1300, "Для группировки нужно не меньше двух компонент.", "Grouping needs at least two components."},
+    {1301, "Тренд", "Trend"},
+    {1302, "период", "period"},
+    {1303, "шум", "noise"},
+    {1304, "Все компоненты относятся к тренду: группировать нечего.", "All the components belong to the trend: nothing is left to group."},
+    {1305, "Группировка", "Grouping"},
+    {1306, "Номер", "No."},
+    {1307, "Доля, %", "Share, %"},
+    {1308, "Период", "Period"},
+    {1309, "Группа", "Group"},
+    {1310, "&Восстановить", "&Reconstruct"},
+    {1311, "W-корреляция компонент %s и %s: %s", "W-correlation of components %s and %s: %s"},
+    {1312, "W-корреляции, периоды и предлагаемые группы компонент", "W-correlations, periods and suggested groups of the components"},
+    {1313, "W-корреляции", "W-correlations"},
+    {1314, "&Группировка...", "&Grouping..."},
+    {1315, "Группировка|W-корреляции, периоды и предлагаемые группы компонент", "Grouping|W-correlations, periods and suggested groups of the components"},
+    {1316, "  Предлагаемые группы: ", "  Suggested groups: "},
 };
 // clang-format on
 

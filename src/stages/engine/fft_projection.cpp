@@ -10,12 +10,6 @@
 namespace marv {
 namespace {
 
-// The planner of the transform library is not thread-safe; executing plans is.
-std::mutex& PlannerMutex() {
-    static std::mutex m;
-    return m;
-}
-
 // The smallest 2^a 3^b 5^c not below n.
 int GoodSize(int n) {
     for (int m = std::max(n, 2);; ++m) {
@@ -36,6 +30,11 @@ template <typename T> T* Alloc(std::size_t count) {
 
 } // namespace
 
+std::mutex& FftPlannerMutex() {
+    static std::mutex m;
+    return m;
+}
+
 TFftProjection::TFftProjection(std::span<const double> y, int lag) {
     n_ = static_cast<int>(y.size());
     l_ = lag;
@@ -43,7 +42,7 @@ TFftProjection::TFftProjection(std::span<const double> y, int lag) {
     size_ = GoodSize(n_);
     Work work(*this);
     {
-        std::lock_guard lock(PlannerMutex());
+        std::lock_guard lock(FftPlannerMutex());
         auto* r = work.real_;
         auto* c = static_cast<fftw_complex*>(work.spectrum_);
         forward_ = fftw_plan_dft_r2c_1d(size_, r, c, FFTW_ESTIMATE);
@@ -60,7 +59,7 @@ TFftProjection::TFftProjection(std::span<const double> y, int lag) {
 }
 
 TFftProjection::~TFftProjection() {
-    std::lock_guard lock(PlannerMutex());
+    std::lock_guard lock(FftPlannerMutex());
     if (forward_) fftw_destroy_plan(static_cast<fftw_plan>(forward_));
     if (backward_) fftw_destroy_plan(static_cast<fftw_plan>(backward_));
 }

@@ -4,10 +4,15 @@
 // O(L K).
 #include <complex>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
 namespace marv {
+
+// The planner of the transform library is not thread-safe (executing plans is): every plan is
+// made under this lock.
+std::mutex& FftPlannerMutex();
 
 class TFftProjection {
 public:

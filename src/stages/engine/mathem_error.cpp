@@ -19,6 +19,8 @@ QString FallbackText(MathemText text) {
     case MathemText::ForecastTooLong:
         return QStringLiteral("The series with its forecast may hold at most 8191 points: at most "
                               "%d points can be forecast.");
+    case MathemText::GroupingNeedsTwo:
+        return QStringLiteral("Grouping needs at least two components.");
     }
     return {};
 }

@@ -13,6 +13,7 @@ enum class MathemText : int {
     NoForecast = 375,       // "It will be no forecast!"
     ValuesOverflow = 1002,  // "The values of the series are too large: the computation overflows."
     ForecastTooLong = 1003, // "... at most %d points can be forecast."
+    GroupingNeedsTwo = 1300, // "Grouping needs at least two components."
 };
 
 // The text in the current language, its "%d" (if any) filled with number.
