@@ -70,10 +70,11 @@ std::vector<OptionSpec> BuildTable() {
                  {Lag}});
     t.push_back({"--reconstruct",
                  "LIST",
-                 "components to reconstruct from, e.g. 1-3,5",
+                 "components to reconstruct from, e.g. 1-3,5; trend and season stand for the "
+                 "suggested trend and harmonic pairs (trend,season,7)",
                  [](CliOptions& o, const QString& v) -> QString {
-                     if (!ParseComponentList(v))
-                         return "--reconstruct expects a list such as 1-3,5";
+                     if (!ParseReconstructList(v))
+                         return "--reconstruct expects a list such as 1-3,5 or trend,season";
                      o.reconstruct = v;
                      return {};
                  },
@@ -118,6 +119,24 @@ std::vector<OptionSpec> BuildTable() {
                      o.imageOut = v;
                      return {};
                  }});
+    t.push_back({"--wcorr",
+                 "",
+                 "write the w-correlations of the elementary components (wcorr.txt) and the "
+                 "period of each eigenvector (periods.txt)",
+                 [](CliOptions& o, const QString&) -> QString {
+                     o.wcorr = true;
+                     return {};
+                 },
+                 {Lag, "--out"}});
+    t.push_back({"--suggest",
+                 "",
+                 "print the suggested groups (trend, harmonic pairs, noise); with --out also "
+                 "groups.txt",
+                 [](CliOptions& o, const QString&) -> QString {
+                     o.suggest = true;
+                     return {};
+                 },
+                 {Lag}});
     t.push_back({"--pictures",
                  "DIR",
                  "draw every result window into DIR, one picture each, named by position and "
@@ -356,9 +375,16 @@ std::optional<ChainPlan> PlanChain(const CliOptions& o, int n, QString& error) {
     }
     plan.flags.assign(static_cast<size_t>(plan.components) + 1, 0);
     plan.flags[0] = o.mean ? 1 : 0;
-    const std::vector<int> chosen =
-        o.reconstruct.isEmpty() ? std::vector<int>{} : ParseComponentList(o.reconstruct).value();
-    for (int c : chosen) {
+    const ReconstructList list =
+        o.reconstruct.isEmpty() ? ReconstructList{} : ParseReconstructList(o.reconstruct).value();
+    plan.trend = list.trend;
+    plan.season = list.season;
+    if ((plan.trend || plan.season) && plan.components < 2) {
+        error = QStringLiteral("--reconstruct %1 needs at least two components")
+                    .arg(plan.trend ? "trend" : "season");
+        return std::nullopt;
+    }
+    for (int c : list.numbers) {
         if (c > plan.components) {
             error = QStringLiteral("--reconstruct names component %1, but only %2 are computed")
                         .arg(c)
@@ -387,6 +413,33 @@ QString UsageText() {
     }
     s += "Each option may be given once. A run that fails leaves no result files.\n";
     return s;
+}
+
+bool NeedsGrouping(const CliOptions& o) {
+    if (o.wcorr || o.suggest) return true;
+    const auto list = ParseReconstructList(o.reconstruct);
+    return list && (list->trend || list->season);
+}
+
+std::optional<ReconstructList> ParseReconstructList(const QString& list) {
+    ReconstructList out;
+    QStringList numbers;
+    for (const QString& raw : list.split(',')) {
+        const QString part = raw.trimmed();
+        if (part == QLatin1String("trend"))
+            out.trend = true;
+        else if (part == QLatin1String("season"))
+            out.season = true;
+        else
+            numbers << part;
+    }
+    if (!numbers.isEmpty()) {
+        const auto parsed = ParseComponentList(numbers.join(','));
+        if (!parsed) return std::nullopt;
+        out.numbers = *parsed;
+    }
+    if (out.numbers.empty() && !out.trend && !out.season) return std::nullopt;
+    return out;
 }
 
 std::optional<std::vector<int>> ParseComponentList(const QString& list) {

@@ -21,7 +21,7 @@ struct CliOptions {
     bool normalize = true;
     int precision = 6;
     int components = 0;  // 0: the largest number, min(L, K)
-    QString reconstruct; // "1-3,5"
+    QString reconstruct; // "1-3,5", with the words trend and season among the numbers
     bool mean = false;
     int forecast = 0; // 0: no forecast
     int method = 1;
@@ -29,9 +29,11 @@ struct CliOptions {
     QString imageOut;    // draw the line graph of the series into this file
     QString picturesDir; // draw every result window into this folder
     QString pictureFormat = QStringLiteral("png"); // of the --pictures files
-    QSize size;          // of the picture or pictures; empty: their own default
-    QString optionsFile; // the look of the picture, from an options file
-    QString saveOptions; // write the options block of a new result window here
+    QSize size;           // of the picture or pictures; empty: their own default
+    QString optionsFile;  // the look of the picture, from an options file
+    QString saveOptions;  // write the options block of a new result window here
+    bool wcorr = false;   // write the w-correlations and periods of the components
+    bool suggest = false; // write the suggested groups
     bool russian = false;
     bool help = false;
 };
@@ -64,7 +66,12 @@ std::optional<CliOptions> ParseProgramArguments(const QStringList& args, QString
 struct ChainPlan {
     int components = 0;               // P
     std::vector<unsigned char> flags; // P + 1 reconstruction flags: 0 the mean, p component p
+    bool trend = false;               // the suggested trend joins the reconstruction
+    bool season = false;              // the suggested harmonic pairs join it
 };
+
+// Whether the run needs the grouping of the components after the decomposition.
+bool NeedsGrouping(const CliOptions& options);
 
 // Checks the options that depend on the series length (the lag within N - 1, the components
 // within min(L, K), the reconstructed components among those computed, the forecast length).
@@ -80,5 +87,13 @@ QString UsageText();
 
 // "1-3,5" into component numbers (sorted, unique); empty optional on a malformed list.
 std::optional<std::vector<int>> ParseComponentList(const QString& list);
+
+// The --reconstruct list: numbers and ranges, and the words trend and season.
+struct ReconstructList {
+    std::vector<int> numbers;
+    bool trend = false;
+    bool season = false;
+};
+std::optional<ReconstructList> ParseReconstructList(const QString& list);
 
 } // namespace marv::cli

@@ -46,4 +46,26 @@ void WriteColumns(const QString& path, const std::vector<TSharedValues>& columns
     Save(path, text);
 }
 
+void WriteGroups(const QString& path, const std::vector<TComponentGroup>& groups) {
+    QByteArray text;
+    for (const TComponentGroup& g : groups) {
+        switch (g.Kind) {
+        case GroupKind::Trend:
+            text += "trend ";
+            break;
+        case GroupKind::Harmonic:
+            text += "harmonic " + FormatNumber(g.Period) + ' ';
+            break;
+        case GroupKind::PeriodTwo:
+            text += "period2 " + FormatNumber(g.Period) + ' ';
+            break;
+        case GroupKind::Noise:
+            text += "noise ";
+            break;
+        }
+        text += NumberRanges(g.Members).toLatin1() + '\n';
+    }
+    Save(path, text);
+}
+
 } // namespace marv::cli

@@ -14,7 +14,9 @@
 #include "stages/analysis_chain.h"
 #include "stages/command_line_chain.h"
 #include "stages/engine/engine_report.h"
+#include "stages/engine/grouping_aid.h"
 #include "stages/engine/mathem.h"
+#include "stages/grouping_command.h"
 #include "stages/preset_stage_dialogs.h"
 #include "windows/model/options_file.h"
 
@@ -104,6 +106,7 @@ public:
             WritePictures();
         } else if (o_.lag > 0) {
             Decompose();
+            if (NeedsGrouping(o_)) Group();
             if (Reconstructing()) Reconstruct();
             if (o_.forecast > 0) Forecast();
         }
@@ -176,6 +179,8 @@ private:
                 "eigenvectors.txt", "components.txt"};
             if (Reconstructing()) names.insert(names.end(), {"reconstructed.txt", "residuals.txt"});
             if (o_.forecast > 0) names.insert(names.end(), {"forecast.txt", "pseudo.txt"});
+            if (o_.wcorr) names.insert(names.end(), {"wcorr.txt", "periods.txt"});
+            if (o_.suggest) names.push_back("groups.txt");
             for (const char* name : names)
                 outFiles_[name] = staged_.InFolder(o_.outDir, QString::fromLatin1(name));
         }
@@ -217,11 +222,12 @@ private:
         } listening{*chain_};
         chain_->Changed = printNew;
         QString error;
-        const bool done = RunChainFromOptions(*chain_, o_, current_.Length(), error);
+        const bool done = RunChainFromOptions(*chain_, o_, current_.Length(), error, &grouping_);
         printNew();
         if (!error.isEmpty()) throw Failure{error, BadArguments};
         if (!done) throw Failure{QString(), 1}; // the stage has said why
         WriteDecompositionFiles();
+        if (grouping_) WriteGroupingFiles();
         if (Reconstructing()) WriteReconstructionFiles();
         if (o_.forecast > 0) WriteForecastFiles();
     }
@@ -263,6 +269,38 @@ private:
         WriteVector(OutFile("cumulative.txt"), *d->EigCumulative);
         WriteColumns(OutFile("eigenvectors.txt"), d->EigVectors);
         WriteColumns(OutFile("components.txt"), d->Components);
+    }
+
+    // The grouping aid of the decomposition: its report line, its files, and the suggested
+    // components the reconstruction list names by word.
+    void Group() {
+        ConsoleProgress progress(err_, bar_, LoadText(txt::GroupingCaption));
+        grouping_ = ComputeGroupingAid(*engine_.Decomposition(), progress);
+        QStringList lines = GroupingReportLines(*grouping_);
+        Print(lines);
+        if (OnlyTrend(grouping_->Groups))
+            Messages().ShowMessage(LoadText(txt::GroupingOnlyTrend), MsgInformation, ButtonsOk);
+        const auto list = ParseReconstructList(o_.reconstruct);
+        QString notFound;
+        if (list &&
+            !AddSuggestedComponents(*grouping_, list->trend, list->season, flags_, notFound))
+            throw Failure{notFound, 1};
+        WriteGroupingFiles();
+    }
+
+    void WriteGroupingFiles() {
+        if (!Writing()) return;
+        const TGroupingAid& aid = *grouping_;
+        if (o_.wcorr) {
+            std::vector<TSharedValues> rows;
+            for (int i = 0; i < aid.ComponentCount; ++i)
+                rows.push_back(ShareValues(
+                    std::span<const double>(aid.WCorrelations)
+                        .subspan(static_cast<size_t>(i) * aid.ComponentCount, aid.ComponentCount)));
+            WriteColumns(OutFile("wcorr.txt"), rows); // symmetric: columns are rows
+            WriteVector(OutFile("periods.txt"), aid.Periods);
+        }
+        if (o_.suggest) WriteGroups(OutFile("groups.txt"), aid.Groups);
     }
 
     void Reconstruct() {
@@ -312,6 +350,7 @@ private:
     std::unique_ptr<THiddenResultWindows> windows_; // outlives the chain, which drops them
     std::unique_ptr<TAnalysisChain> chain_;
     std::vector<std::pair<QString, QString>> pictures_; // caption and file of each picture
+    std::optional<TGroupingAid> grouping_;
     int components_ = 0;
     std::vector<unsigned char> flags_;
     TStagedFiles staged_;

@@ -132,6 +132,13 @@ bool TAnalysisChain::RunPreset(IStageDialogs& preset, bool reconstruct, bool for
     return true;
 }
 
+bool TAnalysisChain::ContinuePreset(IStageDialogs& preset, bool reconstruct, bool forecast) {
+    DialogsScope scope(context_, preset);
+    if (reconstruct && !RunReconstruction()) return false;
+    if (forecast && !RunForecast()) return false;
+    return true;
+}
+
 bool TAnalysisChain::CanStepNext() const {
     return NextEnabled(PositionOfActive(), results_.Count(), state_);
 }

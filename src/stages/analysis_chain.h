@@ -40,6 +40,8 @@ public:
     // confirmed with them): the decomposition, then the reconstruction and the forecast when
     // the preset has values for them. Stops at the first stage that does not finish.
     bool RunPreset(IStageDialogs& preset, bool reconstruct, bool forecast);
+    // The same after a decomposition already run: the reconstruction and the forecast.
+    bool ContinuePreset(IStageDialogs& preset, bool reconstruct, bool forecast);
 
     // Navigation from the active result window.
     int PositionOfActive() const { return results_.PositionOfActive(); }
@@ -51,6 +53,8 @@ public:
     ChainStep StepNext();
 
     const TChainState& State() const { return state_; }
+    const TMathem& Engine() const { return engine_; }
+    TProtocol& Report() { return context_.Report; }
     TResultList& Results() { return results_; }
     const TResultList& Results() const { return results_; }
     TStageRebuild& Rebuild() { return rebuild_; }

@@ -1,6 +1,8 @@
 #include "stages/command_line_chain.h"
 
+#include "shell/core/ui_services.h"
 #include "stages/analysis_chain.h"
+#include "stages/grouping_command.h"
 
 namespace marv {
 
@@ -23,12 +25,28 @@ std::optional<TPresetStageDialogs> PresetFromOptions(const cli::CliOptions& o, i
 }
 
 bool RunChainFromOptions(TAnalysisChain& chain, const cli::CliOptions& options, int seriesLength,
-                         QString& error) {
+                         QString& error, std::optional<TGroupingAid>* grouping) {
     std::optional<TPresetStageDialogs> preset = PresetFromOptions(options, seriesLength, error);
     if (!preset) return false;
     error.clear();
-    return chain.RunPreset(*preset, preset->Reconstruction.has_value(),
-                           preset->Forecast.has_value());
+    const bool reconstruct = preset->Reconstruction.has_value();
+    const bool forecast = preset->Forecast.has_value();
+    if (!cli::NeedsGrouping(options)) return chain.RunPreset(*preset, reconstruct, forecast);
+
+    if (!chain.RunPreset(*preset, false, false)) return false;
+    const std::optional<TGroupingAid> aid = ComputeGrouping(chain.Engine(), chain.Report());
+    if (!aid) return false; // its message has been shown
+    if (grouping) *grouping = aid;
+    const auto list = cli::ParseReconstructList(options.reconstruct);
+    if (reconstruct && list) {
+        QString notFound;
+        if (!AddSuggestedComponents(*aid, list->trend, list->season, *preset->Reconstruction,
+                                    notFound)) {
+            ShowError(notFound);
+            return false;
+        }
+    }
+    return chain.ContinuePreset(*preset, reconstruct, forecast);
 }
 
 } // namespace marv

@@ -14,6 +14,22 @@ QStringList GroupingReportLines(const TGroupingAid& aid) {
     return {QString(), LoadText(txt::SuggestedGroups) + SuggestedGroupsLine(aid.Groups)};
 }
 
+bool AddSuggestedComponents(const TGroupingAid& aid, bool trend, bool season,
+                            std::vector<unsigned char>& flags, QString& error) {
+    const std::pair<bool, std::vector<int>> asked[] = {{trend, aid.TrendMembers()},
+                                                       {season, aid.SeasonMembers()}};
+    for (const auto& [wanted, members] : asked) {
+        if (!wanted) continue;
+        if (members.empty()) {
+            error = LoadText(&members == &asked[0].second ? txt::NoTrendFound : txt::NoSeasonFound);
+            return false;
+        }
+        for (int c : members)
+            if (c < static_cast<int>(flags.size())) flags[static_cast<size_t>(c)] = 1;
+    }
+    return true;
+}
+
 std::optional<TGroupingAid> ComputeGrouping(const TMathem& engine, TProtocol& report) {
     const auto d = engine.Decomposition();
     if (!d) return std::nullopt;

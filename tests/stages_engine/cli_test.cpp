@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -262,6 +263,87 @@ TEST(Cli, WarningComesBeforeTheFailure) {
         break;
     }
     EXPECT_TRUE(seen);
+}
+
+// The grouping aid on the CO2 series: the trend and the yearly pair are found, the files hold
+// the matrix, the periods and the groups, and the words of --reconstruct pick the groups.
+TEST(Cli, GroupingOfTheCo2Series) {
+    QTemporaryDir dir;
+    const QString out = dir.path() + "/out";
+    const CliResult r =
+        RunTool({Example("co2.dat"), "--lag", "36", "--wcorr", "--suggest", "--out", out});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("  Suggested groups: Trend: 1; period 12.0: 2-3; period 6."))
+        << r.out.toStdString();
+    const auto w = ReadRows(out + "/wcorr.txt");
+    ASSERT_EQ(w.size(), 36u);
+    for (size_t i = 0; i < 36; ++i) {
+        ASSERT_EQ(w[i].size(), 36u);
+        EXPECT_EQ(w[i][i], 1.0);
+        for (size_t j = 0; j < 36; ++j)
+            EXPECT_EQ(w[i][j], w[j][i]);
+    }
+    EXPECT_GT(std::abs(w[1][2]), 0.9); // the yearly pair
+    EXPECT_LT(std::abs(w[0][1]), 0.1); // separable from the trend
+    const auto periods = ReadRows(out + "/periods.txt");
+    ASSERT_EQ(periods.size(), 36u);
+    EXPECT_EQ(periods[0][0], 0.0);
+    EXPECT_NEAR(periods[1][0], 12.0, 0.5);
+    QFile groups(out + "/groups.txt");
+    ASSERT_TRUE(groups.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = groups.readAll().split('\n');
+    EXPECT_EQ(lines[0], "trend 1");
+    EXPECT_TRUE(lines[1].startsWith("harmonic 12.") && lines[1].endsWith(" 2-3"));
+    EXPECT_EQ(lines[lines.size() - 2], "noise 6-36");
+
+    // trend,season is the trend and both pairs, in the direct run and through the windows.
+    const QString words = dir.path() + "/words", numbers = dir.path() + "/numbers";
+    const CliResult byWords = RunTool(
+        {Example("co2.dat"), "--lag", "36", "--reconstruct", "trend,season", "--out", words});
+    ASSERT_EQ(byWords.status, 0) << byWords.err.toStdString();
+    EXPECT_TRUE(byWords.out.contains("  Components : 1-5."));
+    ASSERT_EQ(RunTool({Example("co2.dat"), "--lag", "36", "--reconstruct", "1-5", "--out", numbers})
+                  .status,
+              0);
+    QFile a(words + "/reconstructed.txt"), b(numbers + "/reconstructed.txt");
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+    const CliResult drawn = RunTool({Example("co2.dat"), "--lag", "36", "--reconstruct",
+                                     "trend,season", "--pictures", dir.path() + "/pictures"});
+    ASSERT_EQ(drawn.status, 0) << drawn.err.toStdString();
+    EXPECT_TRUE(drawn.out.startsWith(byWords.out)) << drawn.out.toStdString();
+}
+
+TEST(Cli, GroupingRefusals) {
+    QTemporaryDir dir;
+    const QString line = dir.path() + "/line.dat";
+    std::vector<double> ramp(60);
+    for (int t = 0; t < 60; ++t)
+        ramp[t] = 1.0 + 0.5 * t + 0.001 * t * t;
+    WriteSeries(line, ramp);
+    struct Case {
+        QStringList args;
+        int status;
+        QString error;
+    };
+    const std::vector<Case> cases = {
+        {{Example("co2.dat"), "--lag", "24", "--components", "1", "--reconstruct", "trend"},
+         2,
+         "needs at least two components"},
+        {{Example("co2.dat"), "--lag", "24", "--reconstruct", "trend,1-x"}, 2, "--reconstruct"},
+        {{line, "--lag", "10", "--center", "no", "--reconstruct", "season"}, 1, English(1318)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QString out = dir.path() + "/out";
+        const CliResult r = RunTool(c.args + QStringList{"--out", out});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_TRUE(r.err.contains(c.error)) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+    const CliResult noOut = RunTool({Example("co2.dat"), "--lag", "24", "--wcorr"});
+    EXPECT_EQ(noOut.status, 2);
+    EXPECT_TRUE(noOut.err.contains("--wcorr needs --out")) << noOut.err.toStdString();
 }
 
 } // namespace

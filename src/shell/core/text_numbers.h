@@ -485,5 +485,7 @@ inline constexpr int GroupingMapName = 1313;
 inline constexpr int GroupingMenu = 1314;
 inline constexpr int GroupingButtonHint = 1315;
 inline constexpr int SuggestedGroups = 1316;
+inline constexpr int NoTrendFound = 1317;
+inline constexpr int NoSeasonFound = 1318;
 
 } // namespace marv::txt

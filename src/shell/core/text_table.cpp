@@ -462,6 +462,8 @@ constexpr TextPair kTexts[] = {
     {1314, "&Группировка...", "&Grouping..."},
     {1315, "Группировка|W-корреляции, периоды и предлагаемые группы компонент", "Grouping|W-correlations, periods and suggested groups of the components"},
     {1316, "  Предлагаемые группы: ", "  Suggested groups: "},
+    {1317, "Среди компонент не найден тренд.", "No trend was found among the components."},
+    {1318, "Среди компонент не найдено гармонических пар.", "No harmonic pair was found among the components."},
 };
 // clang-format on
 
