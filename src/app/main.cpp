@@ -83,9 +83,9 @@ int main(int argc, char* argv[]) {
     for (QWidget* dialog : dialogs)
         dialog->setParent(&mainWindow, dialog->windowFlags());
     graphOptions.SetParent(&mainWindow);
-    for (QWidget* dialog : std::initializer_list<QWidget*>{
-             &stageDialogs.Rebuild(), &stageDialogs.Constrn(), &stageDialogs.Reconst(),
-             &stageDialogs.Forecast()})
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{&stageDialogs.Rebuild(), &stageDialogs.Constrn(),
+                                         &stageDialogs.Reconst(), &stageDialogs.Forecast()})
         dialog->setParent(&mainWindow, dialog->windowFlags());
     QObject::connect(&messages, &marv::TDialogBox::helpRequested, &help,
                      [&help] { help.ShowHelpContext(10); });

@@ -2,6 +2,7 @@
 // with every dialog scripted, the enabling of the stage commands and of Previous/Next at every
 // position, a closed window kept as an icon, the state information, and the command line.
 #include "shell/core/scripted_services.h"
+#include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 #include "shell/main_window.h"
 #include "shell/program_arguments.h"
@@ -73,8 +74,10 @@ struct Fixture {
     // "TDRF" for the enabled stage commands, "<" and ">" for Previous and Next, "-" for off.
     QString Commands() const {
         QString s;
-        for (auto [name, letter] : {std::pair{"miRebuild", 'T'}, {"miConstr", 'D'},
-                                    {"miReconstr", 'R'}, {"miForecast", 'F'}})
+        for (auto [name, letter] : {std::pair{"miRebuild", 'T'},
+                                    {"miConstr", 'D'},
+                                    {"miReconstr", 'R'},
+                                    {"miForecast", 'F'}})
             s += window.action(name)->isEnabled() ? QLatin1Char(letter) : QLatin1Char('-');
         s += window.toolButton(TbPrior)->isEnabled() ? '<' : '-';
         s += window.toolButton(TbNext)->isEnabled() ? '>' : '-';
@@ -130,9 +133,9 @@ private slots:
             QString commands;
         };
         const Step forward[] = {
-            {2, "TDR-<>"}, {3, "TDR-<>"}, {4, "TDR-<>"}, {5, "TDR-<>"}, {6, "TDR-<>"},
-            {7, "TDRF<>"}, // the reconstruction ran: Next leads on to the forecast
-            {8, "TDRF<>"}, // the forecast ran, Next reaches position 9
+            {2, "TDR-<>"}, {3, "TDR-<>"}, {4, "TDR-<>"}, {5, "TDR-<>"},
+            {6, "TDR-<>"}, {7, "TDRF<>"}, // the reconstruction ran: Next leads on to the forecast
+            {8, "TDRF<>"},                // the forecast ran, Next reaches position 9
             {9, "TDRF<-"},
         };
         for (const Step& step : forward) {
@@ -215,10 +218,9 @@ private slots:
         const QStringList& decomposition = f.window.Chain().Constrn().ReportLines;
         QVERIFY(!decomposition.isEmpty());
         QVERIFY(!f.session.LoadInfo.isEmpty());
-        const QString shown = f.shownLines.join('\n');
-        for (const QString& line : f.session.LoadInfo + decomposition)
-            QVERIFY2(shown.contains(line), qPrintable(line));
-        QVERIFY(shown.indexOf(f.session.LoadInfo.first()) < shown.indexOf(decomposition.first()));
+        // The load information, then the stages in chain order (the untransformed series has
+        // no transformation lines).
+        QCOMPARE(f.shownLines, f.session.LoadInfo + decomposition);
     }
 
     // A stopped decomposition leaves the chain where it was before: no new windows, no
@@ -243,14 +245,14 @@ private slots:
         QTest::newRow("file only") << QStringList{} << 1 << QString();
         QTest::newRow("decomposition") << QStringList{"--lag", "24"} << 6 << QString();
         QTest::newRow("whole chain")
-            << QStringList{"--lag", "24", "--reconstruct", "1-3", "--mean", "--forecast", "24"}
-            << 9 << QString();
+            << QStringList{"--lag", "24", "--reconstruct", "1-3", "--mean", "--forecast", "24"} << 9
+            << QString();
         QTest::newRow("unknown option")
             << QStringList{"--lag", "24", "--out", "x"} << 1 << "unknown option --out";
         QTest::newRow("lag beyond the series")
             << QStringList{"--lag", "500"} << 1 << "--lag must not exceed N - 1 = 467";
         QTest::newRow("component not computed")
-            << QStringList{"--lag", "24", "--components", "2", "--reconstruct", "3"} << 6
+            << QStringList{"--lag", "24", "--components", "2", "--reconstruct", "3"} << 1
             << "--reconstruct names component 3, but only 2 are computed";
     }
 
@@ -286,17 +288,15 @@ private slots:
         QTest::newRow("file") << QStringList{"a.dat"} << true << "open a.dat";
         QTest::newRow("options") << QStringList{"a.dat", "--lag", "3"} << true
                                  << "open a.dat; run 3";
-        QTest::newRow("load failed") << QStringList{"a.dat", "--lag", "3"} << false
-                                     << "open a.dat";
-        QTest::newRow("no file") << QStringList{"--lag", "3"} << true
-                                 << "error no data file given";
-        QTest::newRow("lag missing") << QStringList{"a.dat", "--mean"} << true
-                                     << "open a.dat; error --lag is required";
-        QTest::newRow("cli-only option")
-            << QStringList{"a.dat", "--lag", "3", "--image", "x.png"} << false
-            << "open a.dat; error unknown option --image";
-        QTest::newRow("bad value") << QStringList{"a.dat", "--lag", "x"} << true
-                                   << "open a.dat; error --lag needs a whole number, not \"x\"";
+        QTest::newRow("load failed") << QStringList{"a.dat", "--lag", "3"} << false << "open a.dat";
+        QTest::newRow("no file") << QStringList{"--lag", "3"} << true << "error no data file given";
+        QTest::newRow("lag missing")
+            << QStringList{"a.dat", "--mean"} << true << "open a.dat; error --mean needs --lag";
+        QTest::newRow("cli-only option") << QStringList{"a.dat", "--lag", "3", "--image", "x.png"}
+                                         << false << "open a.dat; error unknown option --image";
+        QTest::newRow("bad value")
+            << QStringList{"a.dat", "--lag", "x"} << true
+            << "open a.dat; error --lag expects a whole number from 2 to 8190, not \"x\"";
     }
 
     void commandLineDispatch() {
@@ -305,8 +305,9 @@ private slots:
         QFETCH(QString, calls);
         QStringList done;
         StartWithArguments(args, {[&](const QString& path) {
-                                      done << "open " + QFileInfo(path).fileName();
-                                      QVERIFY(QFileInfo(path).isAbsolute());
+                                      done << (QFileInfo(path).isAbsolute() ? "open "
+                                                                            : "open relative ") +
+                                                  QFileInfo(path).fileName();
                                       return loads;
                                   },
                                   [&](const cli::CliOptions& o, QString&) {
