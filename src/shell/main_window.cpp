@@ -250,6 +250,12 @@ void TFormMain::CreateToolbar() {
     }
     connect(buttons_[TbPrior], &QToolButton::clicked, this, &TFormMain::PreviousResult);
     connect(buttons_[TbNext], &QToolButton::clicked, this, &TFormMain::NextResult);
+    // Stepping through the results from the keyboard, as back and forward elsewhere; a disabled
+    // button ignores the click.
+    for (auto [id, key] : {std::pair{TbPrior, Qt::Key_Left}, std::pair{TbNext, Qt::Key_Right}}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
+        connect(shortcut, &QShortcut::activated, buttons_[id], &QToolButton::click);
+    }
     toolPanel_->setFixedHeight(w + 4);
     toolPanel_->setMinimumWidth(lefts[TbNext] + w + 2);
     auto* top = new QWidget(this);

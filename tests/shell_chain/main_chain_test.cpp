@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(f.Captions(), kCaptions);
         QVERIFY(f.messages.shown.isEmpty());
         for (int position = 8; position >= 1; --position) {
-            f.window.toolButton(TbPrior)->click();
+            QTest::keyClick(&f.window, Qt::Key_Left, Qt::AltModifier);
             QCOMPARE(f.window.ActiveResultIndex(), position);
             QCOMPARE(f.Commands(), QString(position == 1 ? "TDRF->" : "TDRF<>"));
         }
