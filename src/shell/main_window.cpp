@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -116,7 +117,10 @@ TFormMain::TFormMain(TSession& session, MainWindowDeps deps, QWidget* parent)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { UpdateActiveWindowCommands(); });
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+        statusBar()->clearMessage(); // the hint of a window no longer in front
+        UpdateActiveWindowCommands();
+    });
     engine_ = std::make_unique<TMathem>();
     resultWindows_ = std::make_unique<TMdiResultWindows>(*mdi_);
     chain_ = std::make_unique<TAnalysisChain>(session_.CurrentSeries, session_.SourceSeries,
@@ -140,7 +144,8 @@ TFormMain::TFormMain(TSession& session, MainWindowDeps deps, QWidget* parent)
     ApplyFlags();
     UpdateActiveWindowCommands();
     ApplyTexts();
-    resize(1000, 700);
+    // A small screen gets a window that fits on it, frame included.
+    resize(QSize(1000, 700).boundedTo(screen()->availableGeometry().size() * 0.9));
 }
 
 TFormMain::~TFormMain() {
