@@ -206,6 +206,12 @@ private slots:
         f.window.NextResult();
         QCOMPARE(f.Current(), closed.data());
         QVERIFY(!closed->isMinimized());
+
+        // The keyboard's close of the window in front does the same.
+        QTest::keyClick(f.Current()->widget(), Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(closed);
+        QVERIFY(closed->isMinimized());
+        QCOMPARE(f.window.Chain().Results().Count(), 6);
     }
 
     void infoShowsTheLoadAndStageLines() {
