@@ -15,7 +15,6 @@
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_translations.h"
 #include "shell/text_window.h"
-#include "stages/dialogs/form_par_constr_add.h"
 #include "stages/dialogs/form_prm_constrn.h"
 #include "stages/dialogs/form_prm_forecast.h"
 #include "stages/dialogs/form_prm_rebuild.h"
