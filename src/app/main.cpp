@@ -1,5 +1,4 @@
 // Program start: settings, texts, the long-lived objects and windows, then the message loop.
-#include "app/series_window_factory.h"
 #include "graphs/panels/graph_panel.h"
 #include "input/form_choice_var.h"
 #include "input/form_source_dat.h"
@@ -12,9 +11,15 @@
 #include "shell/dialogs/program_icons.h"
 #include "shell/dialogs/show_process.h"
 #include "shell/main_window.h"
+#include "shell/program_arguments.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_translations.h"
 #include "shell/text_window.h"
+#include "stages/dialogs/form_prm_constrn.h"
+#include "stages/dialogs/form_prm_forecast.h"
+#include "stages/dialogs/form_prm_rebuild.h"
+#include "stages/dialogs/form_prm_reconst.h"
+#include "stages/dialogs/stage_dialogs_qt.h"
 #include "windows/dialogs/form_enter_dbl.h"
 #include "windows/dialogs/graph_options_dialogs.h"
 #include "windows/model/window_services.h"
@@ -48,6 +53,8 @@ int main(int argc, char* argv[]) {
     marv::TextWindow textWindow;
     marv::TGraphOptionsDialogs graphOptions;
     marv::TFormEnterDbl pairDialog;
+    // Parentless until the main window takes them over (and deletes them with itself).
+    marv::TStageDialogsQt stageDialogs(nullptr);
     QPrinter printer;
 
     marv::MainWindowDeps deps;
@@ -61,7 +68,7 @@ int main(int argc, char* argv[]) {
         textWindow.SetContent(title, lines);
         textWindow.exec();
     };
-    deps.makeSeriesWindow = marv::MakeSeriesWindow;
+    deps.stageDialogs = &stageDialogs;
     deps.printerSetup = [&printer] {
         QPageSetupDialog dialog(&printer);
         dialog.exec();
@@ -75,6 +82,10 @@ int main(int argc, char* argv[]) {
     for (QWidget* dialog : dialogs)
         dialog->setParent(&mainWindow, dialog->windowFlags());
     graphOptions.SetParent(&mainWindow);
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{&stageDialogs.Rebuild(), &stageDialogs.Constrn(),
+                                         &stageDialogs.Reconst(), &stageDialogs.Forecast()})
+        dialog->setParent(&mainWindow, dialog->windowFlags());
     QObject::connect(&messages, &marv::TDialogBox::helpRequested, &help,
                      [&help] { help.ShowHelpContext(10); });
     sourceFormat.HelpHook = deps.showHelp;
@@ -86,7 +97,8 @@ int main(int argc, char* argv[]) {
                        std::function<void()>([&] { messages.ApplyTexts(); }),
                        std::function<void()>([&] { progress.ApplyTexts(); }),
                        std::function<void()>([&] { graphOptions.ApplyTexts(); }),
-                       std::function<void()>([&] { pairDialog.ApplyTexts(); })})
+                       std::function<void()>([&] { pairDialog.ApplyTexts(); }),
+                       std::function<void()>([&] { stageDialogs.ApplyTexts(); })})
         apply();
     const marv::TFontRec& font = marv::InterfaceFont();
     sourceFormat.SetInterfaceFont(font);
@@ -97,6 +109,7 @@ int main(int argc, char* argv[]) {
     progress.SetInterfaceFont(font);
     graphOptions.SetInterfaceFont(font);
     pairDialog.SetInterfaceFont(font);
+    stageDialogs.SetInterfaceFont(font);
 
     // The graph panels' image commands ask for files here and report into the run's report.
     marv::SetDefaultPanelServices({&files, &session.Report});
@@ -106,11 +119,18 @@ int main(int argc, char* argv[]) {
     marv::SetWindowServices({&files, &graphOptions, &pairDialog});
     mainWindow.show();
 
-    // A file named on the command line goes through the Open command once the window is up.
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1) {
-        const QString path = QFileInfo(args.at(1)).absoluteFilePath();
-        QTimer::singleShot(0, &mainWindow, [&mainWindow, path] { mainWindow.OpenPath(path); });
+    // A file named on the command line goes through the Open command once the window is up,
+    // and the chain's options after it run as if their dialogs had been confirmed.
+    const QStringList args = QApplication::arguments().mid(1);
+    if (!args.isEmpty()) {
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, args] {
+            marv::StartWithArguments(
+                args, {[&mainWindow](const QString& path) { return mainWindow.OpenPath(path); },
+                       [&mainWindow](const marv::cli::CliOptions& options, QString& error) {
+                           return mainWindow.RunChainOptions(options, error);
+                       },
+                       [](const QString& error) { marv::ShowError(error); }});
+        });
     }
 
     const int result = QApplication::exec();

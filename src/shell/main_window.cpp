@@ -9,6 +9,10 @@
 #include "shell/core/ui_services.h"
 #include "shell/dialogs/interface_font.h"
 #include "shell/dialogs/program_icons.h"
+#include "shell/mdi_result_windows.h"
+#include "stages/analysis_chain.h"
+#include "stages/command_line_chain.h"
+#include "stages/engine/mathem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -32,7 +37,6 @@ namespace marv {
 namespace {
 
 constexpr int kHelpContents = 10;
-constexpr int kLastResultPosition = 7;
 constexpr int kToolButtonSize = 32;
 
 struct ActionEntry {
@@ -113,7 +117,19 @@ TFormMain::TFormMain(TSession& session, MainWindowDeps deps, QWidget* parent)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { UpdateActiveWindowCommands(); });
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+        statusBar()->clearMessage(); // the hint of a window no longer in front
+        UpdateActiveWindowCommands();
+    });
+    engine_ = std::make_unique<TMathem>();
+    resultWindows_ = std::make_unique<TMdiResultWindows>(*mdi_);
+    chain_ = std::make_unique<TAnalysisChain>(session_.CurrentSeries, session_.SourceSeries,
+                                              session_.Report, *engine_, *resultWindows_,
+                                              *deps_.stageDialogs);
+    chain_->Changed = [this] {
+        ApplyFlags();
+        UpdateActiveWindowCommands();
+    };
 
     CreateActions();
     CreateMenus();
@@ -125,17 +141,18 @@ TFormMain::TFormMain(TSession& session, MainWindowDeps deps, QWidget* parent)
     connect(f2, &QShortcut::activated, this, &TFormMain::HelpContents);
 
     ApplyInterfaceFont();
-    SetFlags(false, false, false);
+    ApplyFlags();
     UpdateActiveWindowCommands();
     ApplyTexts();
-    resize(1000, 700);
+    // A small screen gets a window that fits on it, frame included.
+    resize(QSize(1000, 700).boundedTo(screen()->availableGeometry().size() * 0.9));
 }
 
 TFormMain::~TFormMain() {
     // The children die after this object's own part: they must not call back into it.
     disconnect(mdi_, nullptr, this, nullptr);
-    for (QMdiSubWindow* sub : mdi_->findChildren<QMdiSubWindow*>())
-        disconnect(sub, nullptr, this, nullptr);
+    chain_->Changed = nullptr;
+    chain_.reset(); // its result list discards the windows while the frame is whole
 }
 
 QAction* TFormMain::action(const char* name) const {
@@ -238,6 +255,12 @@ void TFormMain::CreateToolbar() {
     }
     connect(buttons_[TbPrior], &QToolButton::clicked, this, &TFormMain::PreviousResult);
     connect(buttons_[TbNext], &QToolButton::clicked, this, &TFormMain::NextResult);
+    // Stepping through the results from the keyboard, as back and forward elsewhere; a disabled
+    // button ignores the click.
+    for (auto [id, key] : {std::pair{TbPrior, Qt::Key_Left}, std::pair{TbNext, Qt::Key_Right}}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
+        connect(shortcut, &QShortcut::activated, buttons_[id], &QToolButton::click);
+    }
     toolPanel_->setFixedHeight(w + 4);
     toolPanel_->setMinimumWidth(lefts[TbNext] + w + 2);
     auto* top = new QWidget(this);
@@ -297,18 +320,25 @@ void TFormMain::ApplyInterfaceFont() {
     ApplyInterfaceTextColor(*statusBar(), InterfaceFont());
 }
 
-void TFormMain::SetFlags(bool transform, bool decompose, bool reconstruct) {
-    canTransform_ = transform;
-    canDecompose_ = decompose;
-    canReconstruct_ = reconstruct;
-    ApplyFlags();
+bool TFormMain::CanTransform() const {
+    return chain_->State().CanTransform;
+}
+bool TFormMain::CanDecompose() const {
+    return chain_->State().CanDecompose;
+}
+bool TFormMain::CanReconstruct() const {
+    return chain_->State().CanReconstruct;
+}
+bool TFormMain::CanForecast() const {
+    return chain_->State().CanForecast;
 }
 
 void TFormMain::ApplyFlags() {
-    action("miRebuild")->setEnabled(canTransform_);
-    action("miConstr")->setEnabled(canDecompose_);
-    action("miReconstr")->setEnabled(canReconstruct_);
-    action("miForecast")->setEnabled(false); // the forecast is not offered from the main window
+    const TChainState& state = chain_->State();
+    action("miRebuild")->setEnabled(state.CanTransform);
+    action("miConstr")->setEnabled(state.CanDecompose);
+    action("miReconstr")->setEnabled(state.CanReconstruct);
+    action("miForecast")->setEnabled(state.CanForecast);
 }
 
 void TFormMain::UpdateActiveWindowCommands() {
@@ -317,27 +347,13 @@ void TFormMain::UpdateActiveWindowCommands() {
          {"miSaveData", "miSaveImage", "miPreview", "miSetupPrn", "miPrint", "miPrintAll", "miInfo",
           "miData", "miCascade", "miArrangeIcons", "miMinimazeAll", "miNormalizeAll"})
         action(name)->setEnabled(enabled);
-    const int index = ActiveResultIndex();
-    buttons_[TbPrior]->setEnabled(index > 1);
-    buttons_[TbNext]->setEnabled(index < kLastResultPosition);
+    buttons_[TbPrior]->setEnabled(chain_->CanStepPrior());
+    buttons_[TbNext]->setEnabled(chain_->CanStepNext());
     RebuildMenuBar();
 }
 
 int TFormMain::ActiveResultIndex() const {
-    if (mdi_->subWindowList().isEmpty()) return 0;
-    QMdiSubWindow* active = mdi_->activeSubWindow();
-    if (!active) return 0;
-    const qsizetype at = resultCaptions_.indexOf(active->windowTitle());
-    return at < 0 ? 0 : static_cast<int>(at) + 1;
-}
-
-QMdiSubWindow* TFormMain::AddChild(QWidget* child, const QString& caption) {
-    child->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = mdi_->addSubWindow(child);
-    sub->setWindowTitle(caption);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sub, &QObject::destroyed, this, [this] { UpdateActiveWindowCommands(); });
-    return sub;
+    return chain_->PositionOfActive();
 }
 
 QList<QWidget*> TFormMain::ChildWidgets() const {
@@ -345,14 +361,6 @@ QList<QWidget*> TFormMain::ChildWidgets() const {
     for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder))
         children.append(sub->widget());
     return children;
-}
-
-void TFormMain::DiscardResults() {
-    resultCaptions_.clear();
-    // Destroyed, not closed: a result window turns a close into a minimise.
-    for (QMdiSubWindow* sub : mdi_->subWindowList())
-        delete sub;
-    UpdateActiveWindowCommands();
 }
 
 void TFormMain::Open() {
@@ -363,34 +371,28 @@ void TFormMain::Open() {
     OpenPath(*path);
 }
 
-void TFormMain::OpenPath(const QString& path) {
+bool TFormMain::OpenPath(const QString& path) {
     // The layout settings live for the whole run and change only when the dialog is confirmed.
-    if (!deps_.sourceFormat->Ask(path, sourceFormat_)) return;
+    if (!deps_.sourceFormat->Ask(path, sourceFormat_)) return false;
     const SourceFormat format = sourceFormat_;
 
     fileName_.clear();
     ApplyTexts();
-    SetFlags(false, false, false);
     session_.LoadInfo.clear();
-    DiscardResults();
+    chain_->PrepareLoad();
 
     InputContext context{session_.CurrentSeries, session_.SourceSeries, session_.LoadInfo,
                          session_.Report};
-    if (!OpenSeriesFile(path, format, *deps_.chooser, context)) return;
+    if (!OpenSeriesFile(path, format, *deps_.chooser, context)) return false;
 
     fileName_ = QFileInfo(path).fileName();
     ApplyTexts();
-    if (deps_.makeSeriesWindow) {
-        const QString caption = LoadText(txt::TimeSeriesTitle);
-        if (QWidget* window = deps_.makeSeriesWindow(session_, caption)) {
-            resultCaptions_ = {caption};
-            QMdiSubWindow* sub = AddChild(window, caption);
-            sub->showMaximized();
-            mdi_->setActiveSubWindow(sub);
-        }
-    }
-    UpdateActiveWindowCommands();
-    SetFlags(true, true, false);
+    chain_->SeriesLoaded(); // the series as result position 1
+    return true;
+}
+
+bool TFormMain::RunChainOptions(const cli::CliOptions& options, QString& error) {
+    return RunChainFromOptions(*chain_, options, session_.CurrentSeries.Length(), error);
 }
 
 void TFormMain::NotAvailableYet() {
@@ -398,50 +400,29 @@ void TFormMain::NotAvailableYet() {
 }
 
 void TFormMain::Transformation() {
-    NotAvailableYet();
+    chain_->RunTransformation();
 }
 void TFormMain::Decomposition() {
-    NotAvailableYet();
+    chain_->RunDecomposition();
 }
 void TFormMain::Reconstruction() {
-    NotAvailableYet();
+    chain_->RunReconstruction();
 }
-void TFormMain::Forecast() {} // never offered
+void TFormMain::Forecast() {
+    chain_->RunForecast();
+}
 
 void TFormMain::ActivateWindow(QMdiSubWindow* sub) {
     if (sub->isMinimized()) sub->showNormal();
     mdi_->setActiveSubWindow(sub);
 }
 
-void TFormMain::ActivateResult(int position) {
-    const QString caption = resultCaptions_.value(position - 1);
-    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder))
-        if (sub->windowTitle() == caption) return ActivateWindow(sub);
-}
-
 void TFormMain::PreviousResult() {
-    const int index = ActiveResultIndex();
-    if (index > 1) ActivateResult(index - 1);
+    chain_->StepPrior();
 }
 
 void TFormMain::NextResult() {
-    const int index = ActiveResultIndex();
-    if (index >= 9) return;
-    if (index == resultCaptions_.size()) {
-        switch (index) {
-        case 0:
-            return Open();
-        case 1:
-            return Decomposition();
-        case 6:
-            return Reconstruction();
-        case 7:
-            return Forecast();
-        default:
-            return;
-        }
-    }
-    ActivateResult(index + 1);
+    if (chain_->StepNext() == ChainStep::Open) Open();
 }
 
 void TFormMain::ShowReport() {
@@ -449,7 +430,9 @@ void TFormMain::ShowReport() {
 }
 
 void TFormMain::ShowInfo() {
-    session_.StateInfo.BuildInfo({&session_.LoadInfo});
+    QList<const QStringList*> sources{&session_.LoadInfo};
+    sources += chain_->StageReportLines();
+    session_.StateInfo.BuildInfo(sources);
     if (deps_.showText) deps_.showText(LoadText(txt::StateInfoTitle), session_.StateInfo.Lines());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The main window: a multiple-document frame with the menu, toolbar and status line, the command
-// enabling rules of the analysis chain, Open, the window commands and the close query.
+// The main window: a multiple-document frame with the menu, toolbar and status line. Its stage
+// commands and Previous/Next dispatch to the analysis chain, whose states enable them; Open, the
+// window commands and the close query are its own.
+#include "cli/cli_options.h"
 #include "input/source_format.h"
 #include "menu_merge.h"
 #include "session.h"
@@ -23,6 +25,11 @@ class QWidget;
 
 namespace marv {
 
+class IStageDialogs;
+class TAnalysisChain;
+class TMathem;
+class TMdiResultWindows;
+
 // Everything modal or window-making the main window uses, so tests can script it.
 struct MainWindowDeps {
     IFileDialogs* files = nullptr;
@@ -32,8 +39,8 @@ struct MainWindowDeps {
     std::function<void()> showAbout;
     // Shows lines in a text window (the report, the state information).
     std::function<void(const QString& title, const QStringList& lines)> showText;
-    // Makes the window that shows a freshly loaded series (result position 1).
-    std::function<QWidget*(const TSession& session, const QString& caption)> makeSeriesWindow;
+    // The parameter dialogs of the stages.
+    IStageDialogs* stageDialogs = nullptr;
     // Printing of child windows (preview, print); empty → the commands say they are unavailable.
     std::function<void(QWidget* child)> preview;
     std::function<void(QList<QWidget*> children)> print;
@@ -51,9 +58,11 @@ public:
     void ApplyInterfaceFont();
 
     // State of the analysis chain.
-    bool CanTransform() const { return canTransform_; }
-    bool CanDecompose() const { return canDecompose_; }
-    bool CanReconstruct() const { return canReconstruct_; }
+    bool CanTransform() const;
+    bool CanDecompose() const;
+    bool CanReconstruct() const;
+    bool CanForecast() const;
+    TAnalysisChain& Chain() { return *chain_; }
 
     // 0 without child windows; else the 1-based result position of the active child, 0 if none.
     int ActiveResultIndex() const;
@@ -61,12 +70,14 @@ public:
     QAction* action(const char* name) const;
     QToolButton* toolButton(ToolButtonId id) const { return buttons_[id]; }
 
-    // Adds a child window (owned by the frame from then on).
-    QMdiSubWindow* AddChild(QWidget* child, const QString& caption);
+    // Runs the chain on the loaded series with the options of the command line; false with
+    // error set when an option does not fit the series.
+    bool RunChainOptions(const cli::CliOptions& options, QString& error);
 
 public slots:
     void Open();
-    void OpenPath(const QString& path); // the Open command for a known file (command line)
+    // The Open command for a known file (command line); true when a series was loaded.
+    bool OpenPath(const QString& path);
     void Transformation();
     void Decomposition();
     void Reconstruction();
@@ -90,13 +101,10 @@ private:
     void CreateMenus();
     void CreateToolbar();
     void ApplyFlags();
-    void SetFlags(bool transform, bool decompose, bool reconstruct);
     void UpdateActiveWindowCommands();
     void RebuildMenuBar();
     void FillWindowList();
-    void DiscardResults();
     void ActivateWindow(QMdiSubWindow* sub); // restores a minimised window and brings it forward
-    void ActivateResult(int position);       // the window of the result entry at position
     void NotAvailableYet();
     QList<QWidget*> ChildWidgets() const;
     bool AskSaveReport(); // the close query; true when closing may go on
@@ -109,12 +117,12 @@ private:
     QList<GroupedMenu> mainMenus_;
     QMenu* windowsMenu_ = nullptr;
     QList<QAction*> windowListActions_;
-    QStringList resultCaptions_; // captions of the result entries, by position
     QString fileName_;
     SourceFormat sourceFormat_;
-    bool canTransform_ = false;
-    bool canDecompose_ = false;
-    bool canReconstruct_ = false;
+    // The chain works on the frame's windows: made after the frame, gone before it.
+    std::unique_ptr<TMathem> engine_;
+    std::unique_ptr<TMdiResultWindows> resultWindows_;
+    std::unique_ptr<TAnalysisChain> chain_;
 };
 
 } // namespace marv

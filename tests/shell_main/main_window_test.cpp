@@ -7,12 +7,12 @@
 #include "shell/core/texts.h"
 #include "shell/dialogs/help_window.h"
 #include "shell/main_window.h"
+#include "stages/preset_stage_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -72,9 +72,7 @@ private:
             deps.sourceFormat = &format;
             deps.chooser = &chooser;
             deps.showHelp = [this](int context) { helpContexts.append(context); };
-            deps.makeSeriesWindow = [](const TSession&, const QString&) {
-                return new QLabel("series");
-            };
+            deps.stageDialogs = &stages;
             deps.print = [this](QList<QWidget*> children) { printed += children; };
             return deps;
         }
@@ -95,6 +93,7 @@ private:
         ScriptedFiles files;
         ScriptedFormat format;
         FirstColumn chooser;
+        TPresetStageDialogs stages;
         QList<int> helpContexts;
         QList<QWidget*> printed;
         TSession session;
@@ -165,13 +164,15 @@ private slots:
     void printAllSkipsMinimisedWindows() {
         Fixture f;
         f.window.show();
-        auto* first = new QLabel("first");
-        auto* second = new QLabel("second");
-        f.window.AddChild(first, "first")->show();
-        f.window.AddChild(second, "second")->show();
-        f.window.mdiArea()->subWindowList().first()->showMinimized();
+        f.OpenFile(f.WriteData("a.dat", "1 2 3 5 4 6 5 7 6 8 7 9\n"));
+        f.stages.Decomposition = TDecompParams{0, 3, 3, 1, true, 6};
+        f.window.Decomposition();
+        // The decomposition leaves its first window open and every other one as an icon.
+        const QList<QMdiSubWindow*> subs =
+            f.window.mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(subs.size(), 6);
         f.window.action("miPrintAll")->trigger();
-        QCOMPARE(f.printed, QList<QWidget*>{second});
+        QCOMPARE(f.printed, QList<QWidget*>{subs.at(1)->widget()});
         f.window.MinimizeAll();
         for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList())
             QVERIFY(sub->isMinimized());
@@ -217,15 +218,16 @@ private slots:
         QCOMPARE(f.files.asked.size(), asked);
     }
 
-    void nextOnTheSeriesWindowStartsTheDecomposition() {
+    void nextOnTheSeriesWindowAsksForTheDecomposition() {
         Fixture f;
         f.OpenFile(f.WriteData("a.dat", "1 2 3 5\n"));
         QCOMPARE(f.window.ActiveResultIndex(), 1);
-        f.window.toolButton(TbNext)->click();
-        // The decomposition stage is not part of this version yet: the command says so.
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown.first().text, LoadText(txt::NotAvailableYet));
-        QCOMPARE(f.messages.shown.first().kind, int(MsgInformation));
+        f.window.toolButton(TbNext)->click(); // its dialog is cancelled
+        QVERIFY(f.stages.LastDecompShown.has_value());
+        QCOMPARE(f.stages.LastDecompShown->SeriesLength, 4);
+        QCOMPARE(f.window.mdiArea()->subWindowList().size(), 1);
+        QVERIFY(!f.window.CanReconstruct());
+        QVERIFY(f.messages.shown.isEmpty());
     }
 
     void captionsFollowTheLanguage() {

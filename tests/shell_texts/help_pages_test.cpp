@@ -21,7 +21,7 @@ const QString kHelpRoot = QStringLiteral(MARV_TEXTS_SOURCE_ROOT "/help");
 // Contexts the windows open: contents, preview and margins, the result windows, the source
 // format dialog, the pages of the four options dialogs, the save dialogs and the data view.
 QList<int> ProgramContexts() {
-    QList<int> contexts{10, 20, 21, 30, 40, 50, 60, 250, 260, 270};
+    QList<int> contexts{10, 20, 21, 30, 40, 50, 60, 250, 260, 270, 300, 310, 311, 320, 330};
     for (int page = 0; page < 5; ++page)
         contexts << 100 + 10 * page << 150 + 10 * page << 200 + 10 * page;
     return contexts;

@@ -1,11 +1,11 @@
 // The result windows inside the main window: the "Time series" window after Open, their menus
 // merged into the menu bar while they are active, and Save image through their drawing.
-#include "app/series_window_factory.h"
 #include "graphs/panels/line_graph_panel.h"
 #include "series_fixtures.h"
 #include "shell/core/scripted_services.h"
 #include "shell/core/texts.h"
 #include "shell/main_window.h"
+#include "stages/preset_stage_dialogs.h"
 #include "window_test_support.h"
 #include "windows/container_single.h"
 #include "windows/container_top_low.h"
@@ -39,6 +39,7 @@ struct MainFixture {
     ScriptedFileDialogs files;
     AcceptFormat format;
     FirstVariable chooser;
+    TPresetStageDialogs stageDialogs;
     TSession session;
     TFormMain window{session, Deps()};
     QTemporaryDir dir;
@@ -53,7 +54,7 @@ struct MainFixture {
         deps.files = &files;
         deps.sourceFormat = &format;
         deps.chooser = &chooser;
-        deps.makeSeriesWindow = MakeSeriesWindow;
+        deps.stageDialogs = &stageDialogs;
         return deps;
     }
     void Open(const QByteArray& data) {
@@ -73,6 +74,12 @@ struct MainFixture {
         for (QAction* a : window.findChild<QMenuBar*>(QStringLiteral("MainMenu"))->actions())
             titles << (a->isEnabled() ? "" : "-") + a->text();
         return titles;
+    }
+    // The result window of a caption.
+    QWidget* Window(const QString& caption) {
+        for (QMdiSubWindow* sub : window.mdiArea()->subWindowList())
+            if (sub->windowTitle() == caption) return sub->widget();
+        return nullptr;
     }
     void Activate(QWidget* child) {
         window.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
@@ -117,15 +124,15 @@ TEST(ResultWindowsInTheMainWindow, TheActiveWindowsMenusJoinTheMenuBarByGroup) {
     const QStringList alone{"&File", "&View", "&Calc", "&Windows", "&Help"};
     EXPECT_EQ(f.Bar(), alone);
 
-    auto* single = new TFormContainerSingle(InitialWindowState::Normal);
-    single->SeriesSet = SetOf({Wave(100)});
-    single->AttachResult();
-    f.window.AddChild(single, "single")->show();
-    auto* topLow = new TFormContainerTopLow(InitialWindowState::Normal);
-    topLow->TopSet = SetOf({Wave(100), Wave(100, 0.5)});
-    topLow->BottomSet = SetOf({Wave(100, 0.1)});
-    topLow->AttachResult();
-    f.window.AddChild(topLow, "top/bottom")->show();
+    QByteArray data;
+    for (double v : Wave(100))
+        data += QByteArray::number(v) + '\n';
+    f.Open(data);
+    f.stageDialogs.Decomposition = TDecompParams{0, 10, 10, 1, true, 6};
+    f.window.Decomposition();
+    auto* single = qobject_cast<TFormContainerSingle*>(f.Window("Time series"));
+    auto* topLow = qobject_cast<TFormContainerTopLow*>(f.Window("Second moments"));
+    ASSERT_TRUE(single && topLow);
 
     f.Activate(single);
     EXPECT_EQ(f.Bar(), (QStringList{"&File", "&View", "&Calc", "-&Actions", "-&Mode", "&Options",
