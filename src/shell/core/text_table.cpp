@@ -445,6 +445,11 @@ constexpr TextPair kTexts[] = {
     {1010, "Сохранение изображения в формате PNG", "Save image as PNG"},
     {1020, "В этом поле должно быть десятичное число, например 12.5 или -3.7e-2.", "This field must hold a decimal number, for example 12.5 or -3.7e-2."},
     {1040, "Недостаточно памяти для вычисления.", "Not enough memory for the computation."},
+    {1100, "CSV (UTF-8)", "CSV (UTF-8)"},
+    {1101, "Файлы CSV  -  (*.csv)|*.csv|Все файлы  -  (*.*)|*.*", "CSV files  -  (*.csv)|*.csv|All files  -  (*.*)|*.*"},
+    {1102, "Папка не существует: ", "The folder does not exist: "},
+    {1103, "Запись запрещена: папка или файл только для чтения.", "Writing is not permitted: the folder or the file is read-only."},
+    {1104, "Это папка, а не файл.", "This is a folder, not a file."},
 };
 // clang-format on
 
