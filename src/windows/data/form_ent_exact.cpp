@@ -21,7 +21,7 @@ TFormEntExact::TFormEntExact(QWidget* parent)
     SEd_Exact = new QSpinBox(this);
     SEd_Exact->setObjectName(QStringLiteral("SEd_Exact"));
     SEd_Exact->setRange(0, MaxDataDigits);
-    SEd_Exact->lineEdit()->setReadOnly(true); // the arrows keep the value in range
+    SEd_Exact->findChild<QLineEdit*>()->setReadOnly(true); // the arrows keep the value in range
     SEd_Exact->setMinimumWidth(60);
     label_ = new QLabel(this);
     label_->setBuddy(SEd_Exact);

@@ -51,8 +51,8 @@ TFormSaveData::TFormSaveData(IFileDialogs& files, QWidget* parent)
     SpEd_Exact->setObjectName(QStringLiteral("SpEd_Exact"));
     SpEd_Exact->setRange(0, MaxDataDigits);
     SpEd_Exact->setValue(3);
-    SpEd_Exact->lineEdit()->setReadOnly(true); // the arrows keep the value in range
-    SpEd_Exact->lineEdit()->setMaxLength(2);
+    SpEd_Exact->findChild<QLineEdit*>()->setReadOnly(true); // the arrows keep the value in range
+    SpEd_Exact->findChild<QLineEdit*>()->setMaxLength(2);
     precisionLabel_->setBuddy(SpEd_Exact);
     auto* exactLayout = new QHBoxLayout(GrBox_Exact);
     exactLayout->addWidget(precisionLabel_);
