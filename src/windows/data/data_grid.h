@@ -19,6 +19,7 @@ public:
 
     // The text of the cell where the row and column headers meet.
     void SetCornerText(const QString& text);
+    const QString& CornerText() const { return cornerText_; }
     // The selected range as the clipboard receives it.
     QString SelectedText() const;
     // Copies the selected range to the clipboard.
