@@ -39,7 +39,19 @@ TDataGrid::TDataGrid(TDataGridModel::Numbers numbers, QWidget* parent)
     // The corner is a button the view paints without text; this grid paints it as a header
     // cell that holds the corner text.
     if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+    FitRowHeight();
     ApplyTexts();
+}
+
+// Rows as high as a line of text and a small margin, whatever the interface font.
+void TDataGrid::FitRowHeight() {
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+void TDataGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitRowHeight();
 }
 
 void TDataGrid::ApplyTexts() {

@@ -32,8 +32,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void FitRowHeight();
+
     TDataGridModel* model_;
     QString cornerText_;
 };

@@ -78,11 +78,19 @@ void TFormViewData::SetSets(std::vector<TSeriesSet> sets) {
     DataGrid->scrollToTop();
     UpdateCaption();
 
+    // Columns of the common width, wider where a name needs it.
+    QHeaderView& header = *DataGrid->horizontalHeader();
+    int columnsWidth = 0;
+    for (int c = 0; c < DataGrid->Model().columnCount(); ++c) {
+        const int width = std::max(kColumnWidth, header.sectionSizeHint(c));
+        header.resizeSection(c, width);
+        columnsWidth += width;
+    }
+
     // Room for every column up to most of the screen; the rows fill the height given.
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize most = screen ? screen->availableSize() * 0.8 : QSize(1024, 768);
-    const int columns = DataGrid->Model().columnCount();
-    const int width = DataGrid->verticalHeader()->sizeHint().width() + columns * kColumnWidth +
+    const int width = DataGrid->verticalHeader()->sizeHint().width() + columnsWidth +
                       DataGrid->verticalScrollBar()->sizeHint().width() + 2 * DataGrid->frameWidth();
     resize(std::clamp(width, 320, std::max(320, most.width())),
            std::min(480, std::max(240, most.height())));
