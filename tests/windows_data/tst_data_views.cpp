@@ -253,7 +253,8 @@ private slots:
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[2], "   ");
         QCOMPARE(lines[3], "   ");
-        QCOMPARE(lines[4], "   Data 'Source and reconstruction' are saved to the file : " + good + ".");
+        QCOMPARE(lines[4],
+                 "   Data 'Source and reconstruction' are saved to the file : " + good + ".");
 
         // Cancel writes nothing and reports nothing.
         files.Answers = {dir.filePath("never.dat")};
@@ -344,14 +345,13 @@ private slots:
         });
         panel.ActSaveData->trigger();
         QVERIFY(*saved);
-        QCOMPARE(ReadFile(path),
-                 QByteArray("              Source       Reconstruction \r\n"
-                            "             0.50000             -1.00000 \r\n"
-                            "             1.50000             -2.00000 \r\n"
-                            "             2.50000 \r\n"));
+        QCOMPARE(ReadFile(path), QByteArray("              Source       Reconstruction \r\n"
+                                            "             0.50000             -1.00000 \r\n"
+                                            "             1.50000             -2.00000 \r\n"
+                                            "             2.50000 \r\n"));
         QCOMPARE(report.Lines().size(), 4);
-        QCOMPARE(report.Lines()[3], "   Data 'Source,Reconstruction of it' are saved to the file : " +
-                                        path + ".");
+        QCOMPARE(report.Lines()[3],
+                 "   Data 'Source,Reconstruction of it' are saved to the file : " + path + ".");
 
         int kept = -1;
         auto again = WhenShown(ModalOf<TFormSaveData>(), [&](QWidget* w) {
@@ -370,9 +370,9 @@ private slots:
         view.SetSets(TopBottomSets());
         TDataGrid& grid = *view.DataGrid;
         QCOMPARE(grid.ActCopy->shortcut(), QKeySequence(QKeySequence::Copy));
-        grid.selectionModel()->select(QItemSelection(grid.model()->index(2, 0),
-                                                     grid.model()->index(3, 1)),
-                                      QItemSelectionModel::Select);
+        grid.selectionModel()->select(
+            QItemSelection(grid.model()->index(2, 0), grid.model()->index(3, 1)),
+            QItemSelectionModel::Select);
         QCOMPARE(grid.SelectedText(), "-3.000\t3.000\n4.000\t\n");
         grid.ActCopy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), "-3.000\t3.000\n4.000\t\n");
@@ -392,9 +392,11 @@ private slots:
             const bool en = language == Language::English;
             std::vector<TSeriesSet> sets = {
                 MakeSet(en ? "Source and reconstructed series" : "Исходный и восстановленный ряды",
-                        "", {{en ? "Time series" : "Временной ряд", series},
-                             {en ? "Reconstructed" : "Восстановленный", smooth}}),
-                MakeSet(en ? "Residuals" : "Остатки", "", {{en ? "Residuals" : "Остатки", residuals}})};
+                        "",
+                        {{en ? "Time series" : "Временной ряд", series},
+                         {en ? "Reconstructed" : "Восстановленный", smooth}}),
+                MakeSet(en ? "Residuals" : "Остатки", "",
+                        {{en ? "Residuals" : "Остатки", residuals}})};
             TFormViewData view;
             view.SetSets(std::move(sets));
             view.resize(460, 300);

@@ -92,8 +92,8 @@ TEST_F(DataFileTest, SetFilesAreByteExact) {
          {MakeSet("Two", "PC#-", {{"Alpha beta", five}, {"", three}})},
          Format(DataLayout::ValuesItself, CodePage::Ansi1251, 2),
          Bytes(Name("Alpha") + Name("PC#-2") + "\r\n" + Value(1, 2) + Value(10, 2) + "\r\n" +
-               Value(-2.5, 2) + Value(20, 2) + "\r\n" + Value(3.14159, 2) + Value(30, 2) +
-               "\r\n" + Value(4, 2) + "\r\n" + Value(5, 2) + "\r\n")},
+               Value(-2.5, 2) + Value(20, 2) + "\r\n" + Value(3.14159, 2) + Value(30, 2) + "\r\n" +
+               Value(4, 2) + "\r\n" + Value(5, 2) + "\r\n")},
         {"the same lines written out literally",
          {MakeSet("Two", "", {{"a", {1.5, 2}}, {"b", {-3}}})},
          Format(DataLayout::ValuesItself, CodePage::Ansi1251, 1),
@@ -104,25 +104,28 @@ TEST_F(DataFileTest, SetFilesAreByteExact) {
          {MakeSet("Ряд данных", "", {{"Ряд данных", {0.25}}})},
          Format(DataLayout::Internal, CodePage::Ansi1251, 3, {"Ряд", "second line"}),
          Bytes("%" + ryadAnsi + " \xE4\xE0\xED\xED\xFB\xF5\r\n#" + ryadAnsi +
-               "\r\n#second line\r\n" + std::string(17, ' ') + ryadAnsi + " \r\n" +
-               Value(0.25, 3) + "\r\n")},
+               "\r\n#second line\r\n" + std::string(17, ' ') + ryadAnsi + " \r\n" + Value(0.25, 3) +
+               "\r\n")},
         {"OEM turns Cyrillic into the DOS page; digits and Latin letters stay",
          {MakeSet("T", "", {{"Ряд данных", {7}}, {"X1 y", {8}}})},
          Format(DataLayout::Internal, CodePage::Oem866, 0, {"Ряд 1"}),
-         Bytes("%T\r\n#" + ryadOem + " 1\r\n" + std::string(17, ' ') + ryadOem + " " +
-               Name("X1") + "\r\n" + Value(7, 0) + Value(8, 0) + "\r\n")},
+         Bytes("%T\r\n#" + ryadOem + " 1\r\n" + std::string(17, ' ') + ryadOem + " " + Name("X1") +
+               "\r\n" + Value(7, 0) + Value(8, 0) + "\r\n")},
         {"internal layout with an empty memo: the title line, then the name line",
-         {MakeSet("Title", "", {{"s", {1}}})}, Format(DataLayout::Internal),
+         {MakeSet("Title", "", {{"s", {1}}})},
+         Format(DataLayout::Internal),
          Bytes("%Title\r\n" + Name("s") + "\r\n" + Value(1, 3) + "\r\n")},
         {"a value wider than 20 characters runs into the number before it",
-         {MakeSet("W", "", {{"a", {1}}, {"b", {wide}}})}, Format(DataLayout::ValuesItself),
+         {MakeSet("W", "", {{"a", {1}}, {"b", {wide}}})},
+         Format(DataLayout::ValuesItself),
          Bytes(Name("a") + Name("b") + "\r\n" + "               1.000123456789012345680.000\r\n")},
         {"names are cut at the first space after leading spaces; top and bottom sets in order",
          {MakeSet("Top", "", {{"  lead word", {1}}}), MakeSet("Bottom", "EV", {{"", {2}}})},
          Format(DataLayout::ValuesItself, CodePage::Ansi1251, 1),
          Bytes(Name("lead") + Name("EV1") + "\r\n" + Value(1, 1) + Value(2, 1) + "\r\n")},
         {"series without values: the name line only",
-         {MakeSet("E", "", {{"empty", {}}})}, Format(DataLayout::ValuesItself),
+         {MakeSet("E", "", {{"empty", {}}})},
+         Format(DataLayout::ValuesItself),
          Bytes(Name("empty") + "\r\n")},
     };
     for (const FileCase& c : cases) {
@@ -163,9 +166,10 @@ TEST_F(DataFileTest, GraphFilesSeparateValuesAndNameOnlySeveralCurves) {
 
 TEST_F(DataFileTest, CsvHasFullNamesShortestExactValuesAndEmptyCells) {
     const std::vector<TSeriesSet> sets = {
-        MakeSet("C", "PC#-", {{"Series, \"one\"", {0.1, 1e-7, 0.30000000000000004}},
-                              {"", {-3}},
-                              {"Ряд данных", {1e21, 2.5}}})};
+        MakeSet("C", "PC#-",
+                {{"Series, \"one\"", {0.1, 1e-7, 0.30000000000000004}},
+                 {"", {-3}},
+                 {"Ряд данных", {1e21, 2.5}}})};
     // The code page and the digits are set aside.
     const QByteArray bytes =
         DataFileBytes(SetsTable(sets), Format(DataLayout::Csv, CodePage::Oem866, 0, {"memo"}));

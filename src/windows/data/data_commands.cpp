@@ -9,21 +9,16 @@
 #include <algorithm>
 
 namespace marv {
-namespace {
-
 bool HasSeries(const std::vector<TSeriesSet>& sets) {
     return std::any_of(sets.begin(), sets.end(), [](const TSeriesSet& s) { return !s.IsEmpty(); });
 }
-
-} // namespace
 
 TDataCommands::TDataCommands(IFileDialogs& files, TProtocol& report,
                              std::function<QStringList()> stateInfo)
     : report_(report), stateInfo_(std::move(stateInfo)),
       precision_(std::make_unique<TFormEntExact>()),
       saveSets_(std::make_unique<TFormSaveData>(files)),
-      saveGraph_(std::make_unique<TFormSaveData>(files)),
-      view_(std::make_unique<TFormViewData>()),
+      saveGraph_(std::make_unique<TFormSaveData>(files)), view_(std::make_unique<TFormViewData>()),
       graphView_(std::make_unique<TFormViewDataGraphic>()) {
     SetDialogs(nullptr, nullptr, nullptr);
     view_->SaveRequested = [this] { SaveData(view_->Sets()); };

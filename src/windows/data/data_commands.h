@@ -22,6 +22,9 @@ class TFormViewDataGraphic;
 class TProtocol;
 struct TFontRec;
 
+// True when the sets hold at least one series: the data commands have something to show.
+bool HasSeries(const std::vector<TSeriesSet>& sets);
+
 class TDataCommands : public IGraphDataCommands {
 public:
     // Saves ask for file names through `files` and are reported to `report`; `stateInfo`

@@ -30,8 +30,7 @@ QStringList CommentaryLines(const QString& text) {
 }
 
 TFormSaveData::TFormSaveData(IFileDialogs& files, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      files_(files) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), files_(files) {
     setObjectName(QStringLiteral("FormSaveData"));
 
     RGr_Format = new QGroupBox(this);

@@ -91,7 +91,8 @@ void TFormViewData::SetSets(std::vector<TSeriesSet> sets) {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize most = screen ? screen->availableSize() * 0.8 : QSize(1024, 768);
     const int width = DataGrid->verticalHeader()->sizeHint().width() + columnsWidth +
-                      DataGrid->verticalScrollBar()->sizeHint().width() + 2 * DataGrid->frameWidth();
+                      DataGrid->verticalScrollBar()->sizeHint().width() +
+                      2 * DataGrid->frameWidth();
     resize(std::clamp(width, 320, std::max(320, most.width())),
            std::min(480, std::max(240, most.height())));
 }

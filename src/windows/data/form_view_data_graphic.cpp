@@ -64,8 +64,7 @@ void TFormViewDataGraphic::FitToCells() {
     for (int c = 0; c < model.columnCount(); ++c) {
         int widest = header.horizontalAdvance(model.headerData(c, Qt::Horizontal).toString());
         for (int r = 0; r < model.rowCount(); ++r)
-            widest = std::max(widest,
-                              cells.horizontalAdvance(model.index(r, c).data().toString()));
+            widest = std::max(widest, cells.horizontalAdvance(model.index(r, c).data().toString()));
         const int width = widest + spaces + padding;
         StringGrid->setColumnWidth(c, width);
         cellsWidth += width;

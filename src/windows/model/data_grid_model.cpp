@@ -21,8 +21,7 @@ void TDataGridModel::SetTable(TDataTable table, int digits) {
 void TDataGridModel::SetDigits(int digits) {
     digits_ = std::clamp(digits, 0, MaxDataDigits);
     if (rowCount() > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::DisplayRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 int TDataGridModel::GridColumn(int tableColumn) const {
