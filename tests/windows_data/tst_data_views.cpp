@@ -156,6 +156,8 @@ private slots:
         ScriptedPrecision precision;
         ScriptedSave save;
         commands.SetDialogs(&precision, &save, &save);
+        QVERIFY(!commands.SaveData({TSeriesSet{}})); // a window without series: no dialog
+        QVERIFY(save.requests.isEmpty());
         TFormViewData& view = commands.View();
         QCOMPARE(view.Digits(), 3);
         view.SetSets(TopBottomSets());

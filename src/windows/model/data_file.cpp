@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string_view>
 
 namespace marv {
 namespace {
@@ -21,6 +22,26 @@ const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 QByteArray RightAligned(const QByteArray& text) {
     if (text.size() >= kFieldWidth) return text;
     return QByteArray(kFieldWidth - text.size(), ' ') + text;
+}
+
+// The C library's "%.*f" and the shortest exact form, written straight into the file's bytes.
+constexpr std::size_t kNumberChars = 400; // the largest double with 15 digits after the point
+
+std::string_view Fixed(std::array<char, kNumberChars>& buffer, double value, int digits) {
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, std::clamp(digits, 0, 15));
+    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+}
+
+std::string_view Shortest(std::array<char, kNumberChars>& buffer, double value) {
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+}
+
+void AppendRightAligned(QByteArray& out, std::string_view text) {
+    const auto size = static_cast<qsizetype>(text.size());
+    if (size < kFieldWidth) out.append(kFieldWidth - size, ' ');
+    out.append(text.data(), size);
 }
 
 // A CSV field, quoted when it holds a separator, a quote or a line break.
@@ -40,12 +61,19 @@ QByteArray CsvBytes(const TDataTable& table) {
         fields << CsvField(column.Name);
     out += fields.join(',') + '\n';
     const int rows = table.MaxCount();
+    std::array<char, kNumberChars> buffer;
     for (int j = 1; j <= rows; ++j) {
-        fields.clear();
         // A shorter column leaves its cell empty, so the columns stay in line.
-        for (const TDataColumn& column : table.Columns)
-            fields << (j <= column.Count() ? ShortestValue(column.At(j)).toLatin1() : QByteArray());
-        out += fields.join(',') + '\n';
+        bool first = true;
+        for (const TDataColumn& column : table.Columns) {
+            if (!first) out += ',';
+            first = false;
+            if (j <= column.Count()) {
+                const std::string_view value = Shortest(buffer, column.At(j));
+                out.append(value.data(), static_cast<qsizetype>(value.size()));
+            }
+        }
+        out += '\n';
     }
     return out;
 }
@@ -69,12 +97,13 @@ QByteArray FixedWidthBytes(const TDataTable& table, const TDataFileFormat& forma
     }
     const int rows = table.MaxCount();
     const int digits = std::clamp(format.Digits, 0, MaxDataDigits);
+    std::array<char, kNumberChars> buffer;
     for (int j = 1; j <= rows; ++j) {
         // A set file runs its numbers together (a wide one touches the one before it); a
         // graph file keeps a space after each.
         for (const TDataColumn& column : table.Columns) {
             if (j > column.Count()) continue;
-            out += RightAligned(FixedValue(column.At(j), digits).toLatin1());
+            AppendRightAligned(out, Fixed(buffer, column.At(j), digits));
             if (graph) out += ' ';
         }
         out += kCrLf;
@@ -134,17 +163,15 @@ TDataTable GraphTable(const TGraphOptions& options, const TSeriesView& data) {
 }
 
 QString FixedValue(double value, int digits) {
-    // Wide enough for the largest double with 15 digits after the point.
-    std::array<char, 400> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, std::clamp(digits, 0, 15));
-    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    std::array<char, kNumberChars> buffer;
+    const std::string_view text = Fixed(buffer, value, digits);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString ShortestValue(double value) {
-    std::array<char, 64> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    std::array<char, kNumberChars> buffer;
+    const std::string_view text = Shortest(buffer, value);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString FirstWord(const QString& name) {
