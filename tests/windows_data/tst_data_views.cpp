@@ -405,6 +405,27 @@ private slots:
             view.show();
             QVERIFY(QTest::qWaitForWindowExposed(&view));
             QVERIFY(view.grab().save(ShotPath(name)));
+
+            ScriptedFileDialogs files;
+            TFormSaveData save(files);
+            save.Prepare({3,
+                          {en ? "Load from file : co2.dat" : "Загрузка из файла : co2.dat",
+                           en ? "  Length : 40 points" : "  Длина : 40 точек"}});
+            save.RbInternal->click();
+            save.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&save));
+            QVERIFY(save.grab().save(ShotPath(QString(name).replace("data-view", "save-data"))));
+
+            TGraphOptions options;
+            options.NumFunc = 2;
+            options.Curve(1).LegFunc = en ? "Time series" : "Временной ряд";
+            options.Curve(2).LegFunc = en ? "Reconstructed" : "Восстановленный";
+            options.ExactY = 2;
+            TFormViewDataGraphic graph;
+            graph.SetGraph(options, TSeriesView::Of(series, smooth));
+            graph.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&graph));
+            QVERIFY(graph.grab().save(ShotPath(QString(name).replace("data-view", "graph-data"))));
         }
     }
 };
