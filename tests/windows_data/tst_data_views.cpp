@@ -7,12 +7,14 @@
 #include "report/protocol.h"
 #include "shell/core/scripted_services.h"
 #include "shell/core/texts.h"
+#include "windows/container_top_low.h"
 #include "windows/data/data_commands.h"
 #include "windows/data/data_grid.h"
 #include "windows/data/form_ent_exact.h"
 #include "windows/data/form_save_data.h"
 #include "windows/data/form_view_data.h"
 #include "windows/data/form_view_data_graphic.h"
+#include "windows/model/container_settings.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -27,6 +29,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
 
 using namespace marv;
 using test::ModalOf;
@@ -365,6 +369,56 @@ private slots:
         QVERIFY(*again);
         QCOMPARE(kept, 5);
         QCOMPARE(report.Lines().size(), 4);
+    }
+
+    // A result window's panels reach the data commands installed for every panel, and the
+    // window's sets are what the Data command shows.
+    void resultWindowPanelsAndSetsReachTheCommands() {
+        QTemporaryDir dir;
+        ScriptedFileDialogs files;
+        TProtocol report;
+        TDataCommands commands(files, report, [] { return QStringList(); });
+        ScriptedSave save;
+        save.format.Digits = 3;
+        save.path = dir.filePath("residuals.dat");
+        commands.SetDialogs(nullptr, nullptr, &save);
+        const TPanelServices previous = DefaultPanelServices();
+        SetDefaultPanelServices({&files, &report, &commands});
+
+        TFormContainerTopLow window(InitialWindowState::Normal);
+        const std::vector<TSeriesSet> sets = TopBottomSets();
+        window.TopSet = sets[0];
+        window.BottomSet = sets[1];
+        window.Settings = BuiltInSettings();
+        window.resize(600, 400);
+        window.show();
+        window.AttachResult();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        TGrphControl& bottom = window.BottomPanel();
+        emit bottom.PopupMenu().aboutToShow();
+        QVERIFY(bottom.ActData->isEnabled() && bottom.ActSaveData->isEnabled());
+        bottom.ActSaveData->trigger();
+        QCOMPARE(save.requests.size(), 1);
+        QByteArray expected; // one curve: no name line, "%20.*f " per value
+        for (double v : {0.5, 0.25, -6.0, 0.0, 0.125}) {
+            char field[64];
+            std::snprintf(field, sizeof field, "%20.*f \r\n", 3, v);
+            expected += field;
+        }
+        QCOMPARE(ReadFile(save.path), expected);
+        QVERIFY(report.Lines().last().endsWith(" are saved to the file : " + save.path + "."));
+
+        int columns = 0;
+        auto shown = WhenShown(ModalOf<TFormViewData>(), [&](QWidget* w) {
+            auto* v = static_cast<TFormViewData*>(w);
+            columns = v->DataGrid->model()->columnCount();
+            v->miExit->trigger();
+        });
+        commands.ShowData(window.DataSets());
+        QVERIFY(*shown);
+        QCOMPARE(columns, 3);
+        SetDefaultPanelServices(previous);
     }
 
     void gridCopiesTheSelectedRange() {
