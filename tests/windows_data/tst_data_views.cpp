@@ -415,7 +415,8 @@ private slots:
             columns = v->DataGrid->model()->columnCount();
             v->miExit->trigger();
         });
-        commands.ShowData(window.DataSets());
+        QVERIFY(DataSetsOf(&bottom).empty()); // a panel is not a result window
+        commands.ShowData(DataSetsOf(&window));
         QVERIFY(*shown);
         QCOMPARE(columns, 3);
         SetDefaultPanelServices(previous);

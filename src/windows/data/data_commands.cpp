@@ -5,12 +5,18 @@
 #include "windows/data/form_save_data.h"
 #include "windows/data/form_view_data.h"
 #include "windows/data/form_view_data_graphic.h"
+#include "windows/result_window.h"
 
 #include <algorithm>
 
 namespace marv {
 bool HasSeries(const std::vector<TSeriesSet>& sets) {
     return std::any_of(sets.begin(), sets.end(), [](const TSeriesSet& s) { return !s.IsEmpty(); });
+}
+
+std::vector<TSeriesSet> DataSetsOf(const QWidget* window) {
+    const auto* result = dynamic_cast<const TFormContainerAbstract*>(window);
+    return result ? result->DataSets() : std::vector<TSeriesSet>();
 }
 
 TDataCommands::TDataCommands(IFileDialogs& files, TProtocol& report,

@@ -24,6 +24,9 @@ struct TFontRec;
 
 // True when the sets hold at least one series: the data commands have something to show.
 bool HasSeries(const std::vector<TSeriesSet>& sets);
+// The sets behind a child window of the main window: a result window's DataSets, nothing for
+// any other widget (or none).
+std::vector<TSeriesSet> DataSetsOf(const QWidget* window);
 
 class TDataCommands : public IGraphDataCommands {
 public:
