@@ -118,8 +118,16 @@ void TGrphControl::CreateMenu() {
             if (h) h(*this);
         };
     };
-    connect(ActData, &QAction::triggered, this, handler(onData_));
-    connect(ActSaveData, &QAction::triggered, this, handler(onSaveData_));
+    connect(ActData, &QAction::triggered, this, [this] {
+        if (onData_) return onData_(*this);
+        if (IGraphDataCommands* data = Services().Data; data && options_ && data_)
+            data->ViewGraphData(*options_, *data_);
+    });
+    connect(ActSaveData, &QAction::triggered, this, [this] {
+        if (onSaveData_) return onSaveData_(*this);
+        if (IGraphDataCommands* data = Services().Data; data && options_ && data_)
+            data->SaveGraphData(*options_, *data_, TPictureExporter::GraphName(Legends()));
+    });
     connect(ActPreview, &QAction::triggered, this, handler(onPreview_));
     connect(ActPrint, &QAction::triggered, this, handler(onPrint_));
     connect(ActSaveWmf, &QAction::triggered, this, [this] {
@@ -161,8 +169,9 @@ void TGrphControl::CreateMenu() {
             a->setEnabled(canExport);
         for (QAction* a : {ActCopyWmf, ActCopyBmp})
             a->setEnabled(!picture_.IsEmpty() && s.Report);
-        ActData->setEnabled(bool(onData_) && data_);
-        ActSaveData->setEnabled(bool(onSaveData_) && data_);
+        const bool hasData = options_ && data_;
+        ActData->setEnabled((onData_ || s.Data) && hasData);
+        ActSaveData->setEnabled((onSaveData_ || s.Data) && hasData);
         ActPreview->setEnabled(bool(onPreview_) && !picture_.IsEmpty());
         ActPrint->setEnabled(bool(onPrint_) && !picture_.IsEmpty());
     });
@@ -178,6 +187,7 @@ TPanelServices TGrphControl::Services() const {
     TPanelServices s = services_;
     if (!s.Dialogs) s.Dialogs = DefaultPanelServices().Dialogs;
     if (!s.Report) s.Report = DefaultPanelServices().Report;
+    if (!s.Data) s.Data = DefaultPanelServices().Data;
     return s;
 }
 

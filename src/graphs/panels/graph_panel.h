@@ -22,11 +22,23 @@ class IFileDialogs;
 class TProtocol;
 class TGrphControl;
 
+// The data commands of the popup menus: the numbers of the curves a panel shows, in a grid or
+// saved to a file (the saving side writes its own report line, naming the graph by `name`).
+class IGraphDataCommands {
+public:
+    virtual ~IGraphDataCommands() = default;
+    virtual void ViewGraphData(const TGraphOptions& options, const TSeriesView& data) = 0;
+    virtual void SaveGraphData(const TGraphOptions& options, const TSeriesView& data,
+                               const QString& name) = 0;
+};
+
 // Where the export commands of the popup menus ask for file names and write their report
-// lines. The program installs them once at start; a panel may be given its own.
+// lines, and where the data commands go. The program installs them once at start; a panel may
+// be given its own.
 struct TPanelServices {
     IFileDialogs* Dialogs = nullptr;
     TProtocol* Report = nullptr;
+    IGraphDataCommands* Data = nullptr;
 };
 void SetDefaultPanelServices(const TPanelServices& services);
 const TPanelServices& DefaultPanelServices();
@@ -85,8 +97,9 @@ public:
     // The legend texts of curves 1..NumFunc: the graph's name in report lines.
     QStringList Legends() const;
 
-    // Commands of later work (data view and save, preview, print): their menu items are
-    // enabled once a handler is set.
+    // Commands handled outside the panel (data view and save, preview, print): their menu
+    // items are enabled once a handler is set. Without a handler of their own, the data items
+    // go to the services' data commands.
     void SetDataHandler(std::function<void(TGrphControl&)> handler);
     void SetSaveDataHandler(std::function<void(TGrphControl&)> handler);
     void SetPreviewHandler(std::function<void(TGrphControl&)> handler);

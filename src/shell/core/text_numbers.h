@@ -467,6 +467,13 @@ inline constexpr int NotANumber = 1020; // a number field of an options dialog
 // Analysis stages.
 inline constexpr int NotEnoughMemory = 1040;
 
+// Data view and save.
+inline constexpr int FormatCsv = 1100;
+inline constexpr int CsvFilter = 1101;
+inline constexpr int FolderDoesNotExist = 1102;
+inline constexpr int WriteNotPermitted = 1103;
+inline constexpr int PathIsFolder = 1104;
+
 // Grouping aid.
 inline constexpr int GroupingNeedsTwo = 1300;
 inline constexpr int GroupTrend = 1301;
