@@ -20,6 +20,7 @@
 #include "stages/dialogs/form_prm_rebuild.h"
 #include "stages/dialogs/form_prm_reconst.h"
 #include "stages/dialogs/stage_dialogs_qt.h"
+#include "windows/data/data_commands.h"
 #include "windows/dialogs/form_enter_dbl.h"
 #include "windows/dialogs/graph_options_dialogs.h"
 #include "windows/model/window_services.h"
@@ -69,11 +70,18 @@ int main(int argc, char* argv[]) {
         textWindow.exec();
     };
     deps.stageDialogs = &stageDialogs;
+    // The data commands describe the processing from the main window's state information.
+    marv::TFormMain* frame = nullptr;
+    marv::TDataCommands data(files, session.Report,
+                             [&frame] { return frame ? frame->StateInfoLines() : QStringList(); });
+    deps.showData = [&data](QWidget* child) { data.ShowData(marv::DataSetsOf(child)); };
+    deps.saveData = [&data](QWidget* child) { data.SaveData(marv::DataSetsOf(child)); };
     deps.printerSetup = [&printer] {
         QPageSetupDialog dialog(&printer);
         dialog.exec();
     };
     marv::TFormMain mainWindow(session, deps);
+    frame = &mainWindow;
 
     // Every dialog belongs to the main window from here on and speaks the chosen language.
     files.SetParent(&mainWindow);
@@ -82,6 +90,7 @@ int main(int argc, char* argv[]) {
     for (QWidget* dialog : dialogs)
         dialog->setParent(&mainWindow, dialog->windowFlags());
     graphOptions.SetParent(&mainWindow);
+    data.SetParent(&mainWindow);
     for (QWidget* dialog :
          std::initializer_list<QWidget*>{&stageDialogs.Rebuild(), &stageDialogs.Constrn(),
                                          &stageDialogs.Reconst(), &stageDialogs.Forecast()})
@@ -98,7 +107,8 @@ int main(int argc, char* argv[]) {
                        std::function<void()>([&] { progress.ApplyTexts(); }),
                        std::function<void()>([&] { graphOptions.ApplyTexts(); }),
                        std::function<void()>([&] { pairDialog.ApplyTexts(); }),
-                       std::function<void()>([&] { stageDialogs.ApplyTexts(); })})
+                       std::function<void()>([&] { stageDialogs.ApplyTexts(); }),
+                       std::function<void()>([&] { data.ApplyTexts(); })})
         apply();
     const marv::TFontRec& font = marv::InterfaceFont();
     sourceFormat.SetInterfaceFont(font);
@@ -110,9 +120,10 @@ int main(int argc, char* argv[]) {
     graphOptions.SetInterfaceFont(font);
     pairDialog.SetInterfaceFont(font);
     stageDialogs.SetInterfaceFont(font);
+    data.SetInterfaceFont(font);
 
     // The graph panels' image commands ask for files here and report into the run's report.
-    marv::SetDefaultPanelServices({&files, &session.Report});
+    marv::SetDefaultPanelServices({&files, &session.Report, &data});
     marv::SetMessageService(&messages);
     marv::SetProgressRunner(&progress);
     // The result windows ask for options files, edit their looks and ask for pairs here.
@@ -141,5 +152,7 @@ int main(int argc, char* argv[]) {
     for (QWidget* dialog : dialogs)
         dialog->setParent(nullptr);
     graphOptions.SetParent(nullptr);
+    data.SetParent(nullptr);
+    marv::SetDefaultPanelServices({});
     return result;
 }

@@ -9,6 +9,7 @@
 #include "shell/core/ui_services.h"
 #include "shell/dialogs/interface_font.h"
 #include "shell/dialogs/program_icons.h"
+#include "shell/grouping_host.h"
 #include "shell/mdi_result_windows.h"
 #include "stages/analysis_chain.h"
 #include "stages/command_line_chain.h"
@@ -63,6 +64,7 @@ constexpr ActionEntry kActions[] = {
     {"miConstr", txt::MenuDecomposition, txt::HintDecomposition, "decompose"},
     {"miReconstr", txt::MenuReconstruction, txt::HintReconstruction, "reconstruct"},
     {"miForecast", txt::MenuForecast, txt::HintForecast, "forecast"},
+    {"miGrouping", txt::GroupingMenu, txt::GroupingHint, "grouping"},
     {"miCascade", txt::MenuCascade, txt::HintCascade, nullptr},
     {"miArrangeIcons", txt::MenuArrangeIcons, txt::HintArrangeIcons, nullptr},
     {"miMinimazeAll", txt::MenuMinimizeAll, txt::HintMinimizeAll, nullptr},
@@ -91,6 +93,7 @@ constexpr ButtonEntry kButtons[ToolButtonCount] = {
     {"sbConstr", "miConstr", txt::ButtonDecomposition, "decompose"},
     {"sbReconstr", "miReconstr", txt::ButtonReconstruction, "reconstruct"},
     {"sbForecast", "miForecast", txt::ButtonForecast, "forecast"},
+    {"sbGrouping", "miGrouping", txt::GroupingButtonHint, "grouping"},
     {"sbStPrior", nullptr, txt::ButtonPrevious, "prior"},
     {"sbStNext", nullptr, txt::ButtonNext, "next"},
 };
@@ -126,7 +129,15 @@ TFormMain::TFormMain(TSession& session, MainWindowDeps deps, QWidget* parent)
     chain_ = std::make_unique<TAnalysisChain>(session_.CurrentSeries, session_.SourceSeries,
                                               session_.Report, *engine_, *resultWindows_,
                                               *deps_.stageDialogs);
+    TGroupingHost::Hooks groupingHooks;
+    groupingHooks.reconstruct = [this](const std::vector<int>& components) {
+        chain_->RunReconstructionOf(components);
+    };
+    if (deps_.preview) groupingHooks.preview = deps_.preview;
+    if (deps_.print) groupingHooks.print = [this](QWidget* w) { deps_.print({w}); };
+    grouping_ = std::make_unique<TGroupingHost>(*mdi_, *engine_, session_.Report, groupingHooks);
     chain_->Changed = [this] {
+        grouping_->CloseIfStale();
         ApplyFlags();
         UpdateActiveWindowCommands();
     };
@@ -152,6 +163,7 @@ TFormMain::~TFormMain() {
     // The children die after this object's own part: they must not call back into it.
     disconnect(mdi_, nullptr, this, nullptr);
     chain_->Changed = nullptr;
+    grouping_.reset();
     chain_.reset(); // its result list discards the windows while the frame is whole
 }
 
@@ -169,7 +181,10 @@ void TFormMain::CreateActions() {
         connect(action(name), &QAction::triggered, this, slot);
     };
     bind("miOpen", &TFormMain::Open);
-    bind("miSaveData", &TFormMain::NotAvailableYet);
+    bind("miSaveData", [this] {
+        if (!deps_.saveData) return NotAvailableYet();
+        if (QMdiSubWindow* sub = mdi_->activeSubWindow()) deps_.saveData(sub->widget());
+    });
     bind("miSaveImage", &TFormMain::SaveImage);
     bind("miPreview", [this] {
         if (!deps_.preview) return NotAvailableYet();
@@ -192,11 +207,15 @@ void TFormMain::CreateActions() {
     bind("miExit", &QWidget::close);
     bind("miProtocol", &TFormMain::ShowReport);
     bind("miInfo", &TFormMain::ShowInfo);
-    bind("miData", &TFormMain::NotAvailableYet);
+    bind("miData", [this] {
+        if (!deps_.showData) return NotAvailableYet();
+        if (QMdiSubWindow* sub = mdi_->activeSubWindow()) deps_.showData(sub->widget());
+    });
     bind("miRebuild", &TFormMain::Transformation);
     bind("miConstr", &TFormMain::Decomposition);
     bind("miReconstr", &TFormMain::Reconstruction);
     bind("miForecast", &TFormMain::Forecast);
+    bind("miGrouping", &TFormMain::Grouping);
     bind("miCascade", &TFormMain::Cascade);
     bind("miArrangeIcons", &TFormMain::ArrangeIcons);
     bind("miMinimazeAll", &TFormMain::MinimizeAll);
@@ -224,7 +243,8 @@ void TFormMain::CreateMenus() {
          {"miOpen", "miSaveData", "miSaveImage", nullptr, "miPreview", "miSetupPrn", "miPrint",
           "miPrintAll", nullptr, "miExit"});
     menu("miView", 10, {"miProtocol", "miInfo", nullptr, "miData"});
-    menu("miMathematics", 20, {"miRebuild", "miConstr", "miReconstr", "miForecast"});
+    menu("miMathematics", 20,
+         {"miRebuild", "miConstr", "miReconstr", "miForecast", nullptr, "miGrouping"});
     windowsMenu_ =
         menu("miWindows", 40, {"miCascade", "miArrangeIcons", "miMinimazeAll", "miNormalizeAll"});
     connect(windowsMenu_, &QMenu::aboutToShow, this, &TFormMain::FillWindowList);
@@ -339,6 +359,7 @@ void TFormMain::ApplyFlags() {
     action("miConstr")->setEnabled(state.CanDecompose);
     action("miReconstr")->setEnabled(state.CanReconstruct);
     action("miForecast")->setEnabled(state.CanForecast);
+    action("miGrouping")->setEnabled(state.CanReconstruct); // after a decomposition
 }
 
 void TFormMain::UpdateActiveWindowCommands() {
@@ -347,8 +368,10 @@ void TFormMain::UpdateActiveWindowCommands() {
          {"miSaveData", "miSaveImage", "miPreview", "miSetupPrn", "miPrint", "miPrintAll", "miInfo",
           "miData", "miCascade", "miArrangeIcons", "miMinimazeAll", "miNormalizeAll"})
         action(name)->setEnabled(enabled);
-    buttons_[TbPrior]->setEnabled(chain_->CanStepPrior());
-    buttons_[TbNext]->setEnabled(chain_->CanStepNext());
+    // The grouping window stands beside the chain: no step leads from it.
+    const bool inChain = !grouping_->IsWindow(mdi_->activeSubWindow());
+    buttons_[TbPrior]->setEnabled(inChain && chain_->CanStepPrior());
+    buttons_[TbNext]->setEnabled(inChain && chain_->CanStepNext());
     RebuildMenuBar();
 }
 
@@ -417,11 +440,17 @@ void TFormMain::ActivateWindow(QMdiSubWindow* sub) {
     mdi_->setActiveSubWindow(sub);
 }
 
+void TFormMain::Grouping() {
+    grouping_->Open();
+}
+
 void TFormMain::PreviousResult() {
+    if (grouping_->IsWindow(mdi_->activeSubWindow())) return;
     chain_->StepPrior();
 }
 
 void TFormMain::NextResult() {
+    if (grouping_->IsWindow(mdi_->activeSubWindow())) return;
     if (chain_->StepNext() == ChainStep::Open) Open();
 }
 
@@ -429,11 +458,16 @@ void TFormMain::ShowReport() {
     if (deps_.showText) deps_.showText(LoadText(txt::ReportTitle), session_.Report.Lines());
 }
 
-void TFormMain::ShowInfo() {
+QStringList TFormMain::StateInfoLines() {
     QList<const QStringList*> sources{&session_.LoadInfo};
     sources += chain_->StageReportLines();
     session_.StateInfo.BuildInfo(sources);
-    if (deps_.showText) deps_.showText(LoadText(txt::StateInfoTitle), session_.StateInfo.Lines());
+    return session_.StateInfo.Lines();
+}
+
+void TFormMain::ShowInfo() {
+    const QStringList lines = StateInfoLines();
+    if (deps_.showText) deps_.showText(LoadText(txt::StateInfoTitle), lines);
 }
 
 void TFormMain::SaveImage() {

@@ -29,6 +29,7 @@ class IStageDialogs;
 class TAnalysisChain;
 class TMathem;
 class TMdiResultWindows;
+class TGroupingHost;
 
 // Everything modal or window-making the main window uses, so tests can script it.
 struct MainWindowDeps {
@@ -45,6 +46,10 @@ struct MainWindowDeps {
     std::function<void(QWidget* child)> preview;
     std::function<void(QList<QWidget*> children)> print;
     std::function<void()> printerSetup;
+    // The data view and the data save of a child window; empty → the commands say they are
+    // unavailable.
+    std::function<void(QWidget* child)> showData;
+    std::function<void(QWidget* child)> saveData;
 };
 
 class TFormMain : public QMainWindow {
@@ -63,6 +68,8 @@ public:
     bool CanReconstruct() const;
     bool CanForecast() const;
     TAnalysisChain& Chain() { return *chain_; }
+    // The state information rebuilt from the load information and the stages' report lines.
+    QStringList StateInfoLines();
 
     // 0 without child windows; else the 1-based result position of the active child, 0 if none.
     int ActiveResultIndex() const;
@@ -82,6 +89,7 @@ public slots:
     void Decomposition();
     void Reconstruction();
     void Forecast();
+    void Grouping();
     void PreviousResult();
     void NextResult();
     void ShowReport();
@@ -123,6 +131,7 @@ private:
     std::unique_ptr<TMathem> engine_;
     std::unique_ptr<TMdiResultWindows> resultWindows_;
     std::unique_ptr<TAnalysisChain> chain_;
+    std::unique_ptr<TGroupingHost> grouping_;
 };
 
 } // namespace marv

@@ -10,8 +10,9 @@ std::array<int, ToolButtonCount> ToolButtonLefts(int x0, int w) {
     };
     group(TbOpen, TbExit, x0);
     group(TbReport, TbData, x0 + 5 * (w - 1) + 10);
-    group(TbTransform, TbForecast, x0 + 8 * (w - 1) + 20);
-    left[TbPrior] = x0 + 12 * w + 18;
+    group(TbTransform, TbGrouping, x0 + 8 * (w - 1) + 20);
+    // The grouping button widens the calculation group by one: the steps move along.
+    left[TbPrior] = x0 + 12 * w + 18 + (w - 1);
     left[TbNext] = left[TbPrior] + w - 1;
     return left;
 }

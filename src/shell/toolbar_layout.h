@@ -17,6 +17,7 @@ enum ToolButtonId : int {
     TbDecompose,
     TbReconstruct,
     TbForecast,
+    TbGrouping,
     TbPrior,
     TbNext,
     ToolButtonCount

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -242,6 +244,44 @@ private slots:
         QCOMPARE(f.Captions(), kCaptions.mid(0, 1));
         QCOMPARE(f.Commands().left(4), QString("TD--"));
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // Grouping: enabled after a decomposition, opens its window beside the chain (no step leads
+    // from it), hands a choice to the reconstruction, and goes when its decomposition goes.
+    void groupingWindowBesideTheChain() {
+        Fixture f;
+        QVERIFY(!f.window.action("miGrouping")->isEnabled());
+        f.OpenCo2();
+        QVERIFY(!f.window.action("miGrouping")->isEnabled());
+        f.stages.Decomposition = TDecompParams{0, 36, 36, 1, true, 6};
+        f.window.Decomposition();
+        QVERIFY(f.window.action("miGrouping")->isEnabled());
+        QVERIFY(f.window.toolButton(TbGrouping)->isEnabled());
+        f.window.action("miGrouping")->trigger();
+        QCOMPARE(f.Captions().size(), 7);
+        QCOMPARE(f.Current()->windowTitle(), QStringLiteral("Grouping - L = 36, P = 36"));
+        QVERIFY(f.session.Report.Lines().last().contains("Trend: 1; period 12.0: 2-3"));
+        QVERIFY(!f.window.toolButton(TbPrior)->isEnabled());
+        QVERIFY(!f.window.toolButton(TbNext)->isEnabled());
+        f.window.NextResult(); // nothing from here, not Open
+        QCOMPARE(f.Captions().size(), 7);
+
+        auto* form = qobject_cast<QWidget*>(f.Current()->widget());
+        auto* table = form->findChild<QTableWidget*>();
+        auto* button = form->findChild<QPushButton*>();
+        QVERIFY(table && button);
+        table->setSelectionMode(QAbstractItemView::MultiSelection);
+        table->selectRow(1);
+        table->selectRow(2);
+        f.stages.Reconstruction = TSelectionFlags{0, 0, 1, 1};
+        button->click();
+        QVERIFY(f.stages.LastOffer);
+        QCOMPARE(f.stages.LastOffer->Chosen, (std::vector<int>{2, 3}));
+        QCOMPARE(f.Captions().last(), kCaptions[6]);
+
+        // A new decomposition drops the grouping window of the old one.
+        f.window.Decomposition();
+        QVERIFY(!f.Captions().join('|').contains("Grouping"));
     }
 
     void commandLineRunsTheChain_data() {

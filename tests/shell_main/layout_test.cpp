@@ -14,8 +14,9 @@ TEST(ToolbarLayout, GroupsOverlapByOnePixelAndAreSpaced) {
     EXPECT_EQ(left[TbData], 5 * 24 + 10 + 48);
     EXPECT_EQ(left[TbTransform], 8 * 24 + 20);
     EXPECT_EQ(left[TbForecast], 8 * 24 + 20 + 72);
-    EXPECT_EQ(left[TbPrior], 12 * 25 + 18);
-    EXPECT_EQ(left[TbNext], 12 * 25 + 18 + 24);
+    EXPECT_EQ(left[TbGrouping], 8 * 24 + 20 + 96);
+    EXPECT_EQ(left[TbPrior], 12 * 25 + 18 + 24);
+    EXPECT_EQ(left[TbNext], 12 * 25 + 18 + 48);
 }
 
 TEST(MenuMerge, ChildMenusReplaceTheirGroupAndKeepOrder) {
