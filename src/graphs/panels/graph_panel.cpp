@@ -120,8 +120,14 @@ void TGrphControl::CreateMenu() {
     };
     connect(ActData, &QAction::triggered, this, handler(onData_));
     connect(ActSaveData, &QAction::triggered, this, handler(onSaveData_));
-    connect(ActPreview, &QAction::triggered, this, handler(onPreview_));
-    connect(ActPrint, &QAction::triggered, this, handler(onPrint_));
+    connect(ActPreview, &QAction::triggered, this, [this] {
+        if (onPreview_) return onPreview_(*this);
+        if (const TPanelServices s = Services(); s.Preview) s.Preview(*this);
+    });
+    connect(ActPrint, &QAction::triggered, this, [this] {
+        if (onPrint_) return onPrint_(*this);
+        if (const TPanelServices s = Services(); s.Print) s.Print(*this);
+    });
     connect(ActSaveWmf, &QAction::triggered, this, [this] {
         RunExport(
             [this](TPictureExporter& e, const QStringList& l) { e.SaveAsMetafile(picture_, l); });
@@ -163,8 +169,8 @@ void TGrphControl::CreateMenu() {
             a->setEnabled(!picture_.IsEmpty() && s.Report);
         ActData->setEnabled(bool(onData_) && data_);
         ActSaveData->setEnabled(bool(onSaveData_) && data_);
-        ActPreview->setEnabled(bool(onPreview_) && !picture_.IsEmpty());
-        ActPrint->setEnabled(bool(onPrint_) && !picture_.IsEmpty());
+        ActPreview->setEnabled((onPreview_ || s.Preview) && !picture_.IsEmpty());
+        ActPrint->setEnabled((onPrint_ || s.Print) && !picture_.IsEmpty());
     });
     emit menu_->aboutToShow(); // the initial state
 }
@@ -178,6 +184,8 @@ TPanelServices TGrphControl::Services() const {
     TPanelServices s = services_;
     if (!s.Dialogs) s.Dialogs = DefaultPanelServices().Dialogs;
     if (!s.Report) s.Report = DefaultPanelServices().Report;
+    if (!s.Preview) s.Preview = DefaultPanelServices().Preview;
+    if (!s.Print) s.Print = DefaultPanelServices().Print;
     return s;
 }
 

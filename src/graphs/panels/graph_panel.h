@@ -27,6 +27,9 @@ class TGrphControl;
 struct TPanelServices {
     IFileDialogs* Dialogs = nullptr;
     TProtocol* Report = nullptr;
+    // The print preview and printing of a panel's graph; a panel's own handlers come first.
+    std::function<void(const TGrphControl&)> Preview;
+    std::function<void(const TGrphControl&)> Print;
 };
 void SetDefaultPanelServices(const TPanelServices& services);
 const TPanelServices& DefaultPanelServices();

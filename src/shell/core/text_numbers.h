@@ -467,4 +467,9 @@ inline constexpr int NotANumber = 1020; // a number field of an options dialog
 // Analysis stages.
 inline constexpr int NotEnoughMemory = 1040;
 
+// Printing into a PDF file, the margins dialog's checks, the report editor.
+inline constexpr int PdfFileFilter = 1200;
+inline constexpr int PrintToPdfTitle = 1201;
+inline constexpr int MarginNegative = 1202;
+
 } // namespace marv::txt

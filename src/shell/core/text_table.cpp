@@ -445,6 +445,9 @@ constexpr TextPair kTexts[] = {
     {1010, "Сохранение изображения в формате PNG", "Save image as PNG"},
     {1020, "В этом поле должно быть десятичное число, например 12.5 или -3.7e-2.", "This field must hold a decimal number, for example 12.5 or -3.7e-2."},
     {1040, "Недостаточно памяти для вычисления.", "Not enough memory for the computation."},
+    {1200, "Файлы PDF - (*.pdf)|*.pdf|Все файлы -(*.*)|*.*", "PDF files - (*.pdf)|*.pdf|All files -(*.*)|*.*"},
+    {1201, "Печать в файл PDF", "Print to a PDF file"},
+    {1202, "Поле отступа не может быть отрицательным :", "A margin cannot be negative :"},
 };
 // clang-format on
 

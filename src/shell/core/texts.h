@@ -14,7 +14,7 @@ inline constexpr int StringCount = 2 * TextCount;
 // Texts the program added later live in a range of their own, from ExtraTextFirst on, so the
 // numbering of the table above never changes.
 inline constexpr int ExtraTextFirst = 1000;
-inline constexpr int ExtraTextLast = 1099;
+inline constexpr int ExtraTextLast = 1299;
 
 void SetLanguage(Language language);
 Language CurrentLanguage();
