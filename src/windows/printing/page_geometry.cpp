@@ -90,10 +90,12 @@ QRect DragLimits(MarginSide side, QSize area, const TMarginLines& lines) {
     int right = area.width() - 1 - kDragInset;
     int bottom = area.height() - 1 - kDragInset;
     switch (side) {
-    case MarginSide::Top: bottom = std::min(bottom, lines.Bottom - 1); break;
-    case MarginSide::Bottom: top = std::max(top, lines.Top + 1); break;
-    case MarginSide::Left: right = std::min(right, lines.Right - 1); break;
-    case MarginSide::Right: left = std::max(left, lines.Left + 1); break;
+    // The lines lie a pixel outside the drawing rectangle: two pixels short of the opposite
+    // line keep at least one pixel to draw in.
+    case MarginSide::Top: bottom = std::min(bottom, lines.Bottom - 2); break;
+    case MarginSide::Bottom: top = std::max(top, lines.Top + 2); break;
+    case MarginSide::Left: right = std::min(right, lines.Right - 2); break;
+    case MarginSide::Right: left = std::max(left, lines.Left + 2); break;
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }

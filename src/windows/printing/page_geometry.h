@@ -72,8 +72,8 @@ enum class MarginSide : std::uint8_t { Top = 0, Bottom = 1, Left = 2, Right = 3 
 // else the top, else the bottom one.
 std::optional<MarginSide> MarginLineAt(QPoint point, const TMarginLines& lines);
 
-// Where a dragged line may go: the area less 4 pixels on every side, and never onto or past
-// the opposite line.
+// Where a dragged line may go: the area less 4 pixels on every side, and short of the opposite
+// line by enough to leave a pixel to draw in.
 QRect DragLimits(MarginSide side, QSize area, const TMarginLines& lines);
 
 // The margins once a line has been dragged to pos over an area that stands for the page.

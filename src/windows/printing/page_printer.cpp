@@ -46,6 +46,15 @@ struct PainterEnd {
     }
 };
 
+// Each page starts from the painter's state before it, also after a drawing that failed.
+struct SavedState {
+    QPainter& painter;
+    explicit SavedState(QPainter& p) : painter(p) { painter.save(); }
+    ~SavedState() { painter.restore(); }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+};
+
 } // namespace
 
 void PaintPages(QPainter& painter, QPagedPaintDevice& device, const QList<DrawProc>& pages,
@@ -55,10 +64,9 @@ void PaintPages(QPainter& painter, QPagedPaintDevice& device, const QList<DrawPr
         if (i > 0) device.newPage();
         const QRect rect = DrawingRect(margins, page, QSize(device.width(), device.height()));
         if (rect.isEmpty() || !pages[i]) continue;
-        painter.save();
+        SavedState state{painter};
         painter.setClipRect(rect);
         pages[i](painter, rect);
-        painter.restore();
     }
 }
 
