@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -292,4 +293,36 @@ TEST_F(Editor, EntryPoints) {
     EXPECT_EQ(hint, "Save as OEM code text");
     EXPECT_EQ(editor.SaveBtn->toolTip(), "Save");
     EXPECT_EQ(editor.miExit->shortcut(), QKeySequence(Qt::Key_F10));
+}
+
+// Both languages; the grabs go to SHOTS_DIR for a person to look at.
+TEST_F(Editor, MenusInBothLanguages) {
+    struct Case {
+        Language language;
+        const char* code;
+        QString saveAnsi, edit, selectAll;
+    };
+    const Case cases[] = {
+        {Language::English, "en", "Save as &ANSI ...", "&Edit", "&Select all"},
+        {Language::Russian, "ru", "Сохранить в &ANSI ...", "&Редактировать", "&Отметить все"},
+    };
+    QDir().mkpath(QStringLiteral(SHOTS_DIR));
+    for (const Case& c : cases) {
+        SetLanguage(c.language);
+        TProtocol shown; // its start line in the language shown
+        shown.AddLines({QStringLiteral("Data file : co2.dat"), QStringLiteral("  Size : 100")});
+        TProtocolDocument document(shown);
+        editor.ApplyTexts();
+        EXPECT_EQ(editor.miSaveAnsi->text(), c.saveAnsi);
+        EXPECT_EQ(editor.Edit1->title(), c.edit);
+        EXPECT_EQ(editor.miSelectAll->text(), c.selectAll);
+        editor.setWindowTitle(LoadText(35));
+        editor.Load(document);
+        editor.show();
+        editor.miSaveAnsi->showStatusText(&editor);
+        QTest::qWait(20);
+        editor.grab().save(QStringLiteral(SHOTS_DIR "/report-editor-%1.png").arg(c.code));
+        editor.hide();
+    }
+    SetLanguage(Language::English);
 }

@@ -334,3 +334,58 @@ TEST_F(Printing, GraphPanelsPopupItemsWork) {
     EXPECT_FALSE(service.PreviewForm().DrawMethod()); // let go of the panel when closed
     SetDefaultPanelServices(before);
 }
+
+// The preview and the margins dialog speak both languages; the grabs go to SHOTS_DIR for a
+// person to look at.
+TEST_F(Printing, PreviewInBothLanguages) {
+    std::vector<double> series;
+    for (int i = 0; i < 300; ++i)
+        series.push_back(std::sin(i / 15.0) + 0.3 * std::sin(i / 3.0));
+    const TSeriesView view = TSeriesView::Of(series);
+    TGraphOptions options;
+    options.LeftX = options.ViewLeftX = 1;
+    options.RightX = options.ViewRightX = 300;
+    options.LowY = -1.5;
+    options.TopY = 1.5;
+    options.VisibPnt = 300;
+    options.Title = QStringLiteral("Time series");
+    QWidget owner;
+    owner.resize(600, 400);
+    TGraphicControl1D panel(&owner);
+    panel.setGeometry(0, 0, 600, 400);
+    owner.show();
+    panel.SetGraph(&options, &view);
+
+    struct Case {
+        Language language;
+        const char* code;
+        QString title, landscapeTip, marginsTitle, defaultButton;
+    };
+    const Case cases[] = {
+        {Language::English, "en", "Preview", "Landscape", "Set margins", "Default"},
+        {Language::Russian, "ru", "Просмотр перед печатью", "Альбом", "Установка полей отступов",
+         "По умолчанию"},
+    };
+    QDir().mkpath(QStringLiteral(SHOTS_DIR));
+    TFormPreView& preview = service.PreviewForm();
+    for (const Case& c : cases) {
+        SetLanguage(c.language);
+        service.ApplyTexts();
+        EXPECT_EQ(preview.windowTitle(), c.title);
+        EXPECT_EQ(preview.sbLandscape->toolTip(), c.landscapeTip);
+        EXPECT_EQ(service.MarginsDialog().windowTitle(), c.marginsTitle);
+        EXPECT_EQ(service.MarginsDialog().bDefault->text(), c.defaultButton);
+        preview.resize(520, 600);
+        preview.show();
+        preview.Prepare(
+            [&panel](QPainter& painter, const QRect& r) { panel.DrawInRect(painter, r); });
+        QTest::qWait(20);
+        preview.grab().save(QStringLiteral(SHOTS_DIR "/preview-%1.png").arg(c.code));
+        service.MarginsDialog().Load(service.Setup().Margins);
+        service.MarginsDialog().grab().save(
+            QStringLiteral(SHOTS_DIR "/preview-margins-%1.png").arg(c.code));
+        preview.hide();
+    }
+    SetLanguage(Language::English);
+    service.ApplyTexts();
+}

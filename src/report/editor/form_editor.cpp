@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +34,7 @@ namespace {
 
 constexpr int kHelpTopic = 22;
 constexpr int kPrintFontSize = 10;
+constexpr int kButtonSize = 27;
 
 QAction* AddItem(QMenu* menu, const char* name) {
     QAction* action = menu->addAction(QString());
@@ -87,15 +87,14 @@ TFormEditor::TFormEditor(IFileDialogs* files, TPrintService* printing, QWidget* 
     bPrint = new QToolButton(speedPanel);
     bPrint->setObjectName(QStringLiteral("bPrint"));
     bPrint->setIcon(ToolbarIcon(QStringLiteral("print")));
-    auto* speedLayout = new QHBoxLayout(speedPanel);
-    speedLayout->setContentsMargins(3, 2, 3, 2);
-    speedLayout->setSpacing(-1);
+    // The print button starts one pixel before the save button ends.
     for (QToolButton* button : {SaveBtn, bPrint}) {
         button->setIconSize(QSize(20, 20));
-        button->setFixedSize(27, 27);
-        speedLayout->addWidget(button);
+        button->setFixedSize(kButtonSize, kButtonSize);
     }
-    speedLayout->addStretch();
+    SaveBtn->move(3, 2);
+    bPrint->move(SaveBtn->x() + kButtonSize - 1, 2);
+    speedPanel->setFixedHeight(kButtonSize + 4);
 
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));
