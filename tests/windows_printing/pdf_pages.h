@@ -16,8 +16,8 @@ inline QList<QImage> PdfPages(const QString& pdf, int dpi) {
                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, prefix});
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0) return {};
     const QFileInfo info(prefix);
-    QStringList names = info.dir().entryList({info.fileName() + QStringLiteral("-*.png")},
-                                             QDir::Files, QDir::Name);
+    QStringList names =
+        info.dir().entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
     QList<QImage> pages;
     for (const QString& name : names)
         pages.append(QImage(info.dir().filePath(name)).convertToFormat(QImage::Format_RGB32));

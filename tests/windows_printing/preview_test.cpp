@@ -15,8 +15,8 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -110,7 +110,8 @@ TEST_F(Printing, ABadPathIsShownAndLeavesNoFile) {
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].text.startsWith("Can't write the file "));
     EXPECT_EQ(messages.shown[0].kind, int(MsgError));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // Landscape chosen in the preview stays in force for a later print without the preview, and
@@ -166,7 +167,8 @@ TEST_F(Printing, PreviewPaperAndMarginLines) {
     const double dpi = preview.PaintBox->logicalDpiX();
     // The whole page: its height is the viewport's less 40, centred.
     const int w = int(8.5 * dpi) + 1, h = int(11 * dpi) + 1;
-    const double k = std::min(double(viewport.height() - 40) / h, double(viewport.width() - 40) / w);
+    const double k =
+        std::min(double(viewport.height() - 40) / h, double(viewport.width() - 40) / w);
     EXPECT_EQ(preview.Paper->size(), QSize(int(w * k) + 1, int(h * k) + 1));
     EXPECT_EQ(preview.Paper->x(), (viewport.width() - preview.Paper->width()) / 2);
     EXPECT_TRUE(preview.Border->isVisible());
@@ -208,8 +210,8 @@ TEST_F(Printing, DraggingTheLeftLineStopsBeforeTheRightOne) {
     ASSERT_TRUE(box->Dragging());
     EXPECT_EQ(box->DragPosition().x(), lines.Left); // the drag starts on the line itself
     QMouseEvent move(QEvent::MouseMove, QPointF(box->width() - 2, box->height() / 2),
-                     box->mapToGlobal(QPointF(box->width() - 2, box->height() / 2)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                     box->mapToGlobal(QPointF(box->width() - 2, box->height() / 2)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &move);
     EXPECT_EQ(box->DragPosition().x(), lines.Right - 2);
     QTest::mouseRelease(box, Qt::LeftButton, {}, box->DragPosition());
@@ -306,7 +308,6 @@ TEST_F(Printing, GraphPanelsPopupItemsWork) {
     owner.show();
     panel.SetGraph(&options, &view);
 
-    const TPanelServices before = DefaultPanelServices();
     service.InstallPanelCommands();
     emit panel.PopupMenu().aboutToShow();
     EXPECT_TRUE(panel.ActPreview->isEnabled());
@@ -332,7 +333,6 @@ TEST_F(Printing, GraphPanelsPopupItemsWork) {
     EXPECT_TRUE(*shown);
     EXPECT_TRUE(drew);
     EXPECT_FALSE(service.PreviewForm().DrawMethod()); // let go of the panel when closed
-    SetDefaultPanelServices(before);
 }
 
 // The preview and the margins dialog speak both languages; the grabs go to SHOTS_DIR for a

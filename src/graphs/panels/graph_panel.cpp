@@ -32,7 +32,19 @@ QAction* AddItem(QMenu* menu, int caption, int hint = -1) {
     return action;
 }
 
+TPanelPrinting& PanelPrintingStore() {
+    static TPanelPrinting printing;
+    return printing;
+}
+
 } // namespace
+
+void SetPanelPrinting(const TPanelPrinting& printing) {
+    PanelPrintingStore() = printing;
+}
+const TPanelPrinting& PanelPrinting() {
+    return PanelPrintingStore();
+}
 
 void SetDefaultPanelServices(const TPanelServices& services) {
     DefaultServicesStore() = services;
@@ -122,11 +134,11 @@ void TGrphControl::CreateMenu() {
     connect(ActSaveData, &QAction::triggered, this, handler(onSaveData_));
     connect(ActPreview, &QAction::triggered, this, [this] {
         if (onPreview_) return onPreview_(*this);
-        if (const TPanelServices s = Services(); s.Preview) s.Preview(*this);
+        if (PanelPrinting().Preview) PanelPrinting().Preview(*this);
     });
     connect(ActPrint, &QAction::triggered, this, [this] {
         if (onPrint_) return onPrint_(*this);
-        if (const TPanelServices s = Services(); s.Print) s.Print(*this);
+        if (PanelPrinting().Print) PanelPrinting().Print(*this);
     });
     connect(ActSaveWmf, &QAction::triggered, this, [this] {
         RunExport(
@@ -169,8 +181,9 @@ void TGrphControl::CreateMenu() {
             a->setEnabled(!picture_.IsEmpty() && s.Report);
         ActData->setEnabled(bool(onData_) && data_);
         ActSaveData->setEnabled(bool(onSaveData_) && data_);
-        ActPreview->setEnabled((onPreview_ || s.Preview) && !picture_.IsEmpty());
-        ActPrint->setEnabled((onPrint_ || s.Print) && !picture_.IsEmpty());
+        const TPanelPrinting& printing = PanelPrinting();
+        ActPreview->setEnabled((onPreview_ || printing.Preview) && !picture_.IsEmpty());
+        ActPrint->setEnabled((onPrint_ || printing.Print) && !picture_.IsEmpty());
     });
     emit menu_->aboutToShow(); // the initial state
 }
@@ -184,8 +197,6 @@ TPanelServices TGrphControl::Services() const {
     TPanelServices s = services_;
     if (!s.Dialogs) s.Dialogs = DefaultPanelServices().Dialogs;
     if (!s.Report) s.Report = DefaultPanelServices().Report;
-    if (!s.Preview) s.Preview = DefaultPanelServices().Preview;
-    if (!s.Print) s.Print = DefaultPanelServices().Print;
     return s;
 }
 

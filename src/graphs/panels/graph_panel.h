@@ -27,12 +27,18 @@ class TGrphControl;
 struct TPanelServices {
     IFileDialogs* Dialogs = nullptr;
     TProtocol* Report = nullptr;
-    // The print preview and printing of a panel's graph; a panel's own handlers come first.
-    std::function<void(const TGrphControl&)> Preview;
-    std::function<void(const TGrphControl&)> Print;
 };
 void SetDefaultPanelServices(const TPanelServices& services);
 const TPanelServices& DefaultPanelServices();
+
+// Where the popup menus' preview and print commands go, installed once at start; a panel's
+// own handlers come first.
+struct TPanelPrinting {
+    std::function<void(const TGrphControl&)> Preview;
+    std::function<void(const TGrphControl&)> Print;
+};
+void SetPanelPrinting(const TPanelPrinting& printing);
+const TPanelPrinting& PanelPrinting();
 
 // The drawing surface of a panel: the picture stretched over its bounds, an overlay drawn by
 // the panel on top, the mouse readout as its hint.

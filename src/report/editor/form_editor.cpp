@@ -206,8 +206,8 @@ void TFormEditor::Load(ITextDocument& document) {
 void TFormEditor::SetReadOnly(bool readOnly) {
     Memo->setReadOnly(readOnly);
     // A read-only text still lets the user select and copy it.
-    if (readOnly) Memo->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                                Qt::TextSelectableByKeyboard);
+    if (readOnly)
+        Memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     UpdateEditMenu();
 }
 
@@ -239,8 +239,8 @@ void TFormEditor::UpdateEditMenu() {
 
 std::optional<QString> TFormEditor::AskFile(int title) {
     if (!files_) return std::nullopt;
-    return files_->SaveFile({LoadText(title), LoadText(txt::TextFileFilter), QStringLiteral("txt"),
-                             {}});
+    return files_->SaveFile(
+        {LoadText(title), LoadText(txt::TextFileFilter), QStringLiteral("txt"), {}});
 }
 
 void TFormEditor::WriteFile(const QString& path, CodePage page) const {
@@ -302,9 +302,13 @@ void TFormEditor::reject() {
     if (Modified()) {
         switch (Messages().ShowMessage(LoadText(txt::SaveChangesQuery), MsgConfirmation,
                                        ButtonsYesNoCancel)) {
-        case ResultYes: WriteBack(); break;
-        case ResultNo: break;
-        default: return; // Cancel, or the box closed otherwise: stay
+        case ResultYes:
+            WriteBack();
+            break;
+        case ResultNo:
+            break;
+        default:
+            return; // Cancel, or the box closed otherwise: stay
         }
     }
     QDialog::reject();

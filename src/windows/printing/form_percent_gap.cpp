@@ -124,8 +124,7 @@ std::optional<TMargins> TFormPercentGap::ReadEdits(MarginUnit unit) {
         if (refusal) {
             edit->setFocus(Qt::OtherFocusReason);
             edit->selectAll();
-            ShowError(LoadText(refusal) + QStringLiteral("   <") + edit->text() +
-                      QLatin1Char('>'));
+            ShowError(LoadText(refusal) + QStringLiteral("   <") + edit->text() + QLatin1Char('>'));
             return std::nullopt;
         }
         *value = UnitToInches(*number, unit);

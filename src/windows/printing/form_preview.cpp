@@ -125,10 +125,18 @@ void TPreviewPaintBox::mousePressEvent(QMouseEvent* event) {
     const TMarginLines lines = Lines();
     QPoint start = event->position().toPoint();
     switch (*onLine_) {
-    case MarginSide::Left: start.setX(lines.Left); break;
-    case MarginSide::Right: start.setX(lines.Right); break;
-    case MarginSide::Top: start.setY(lines.Top); break;
-    case MarginSide::Bottom: start.setY(lines.Bottom); break;
+    case MarginSide::Left:
+        start.setX(lines.Left);
+        break;
+    case MarginSide::Right:
+        start.setX(lines.Right);
+        break;
+    case MarginSide::Top:
+        start.setY(lines.Top);
+        break;
+    case MarginSide::Bottom:
+        start.setY(lines.Bottom);
+        break;
     }
     dragging_ = true;
     dragPos_ = Confined(start);
@@ -222,8 +230,7 @@ TFormPreView::TFormPreView(TPrintService& service, QWidget* parent)
     connect(sbSetGap, &QToolButton::clicked, this, &TFormPreView::EditMargins);
     connect(orientationGroup_, &QButtonGroup::idClicked, this,
             [this](int id) { SetOrientation(static_cast<PageOrientation>(id)); });
-    connect(zoomGroup_, &QButtonGroup::idClicked, this,
-            [this](int id) { SetWholePage(id == 1); });
+    connect(zoomGroup_, &QButtonGroup::idClicked, this, [this](int id) { SetWholePage(id == 1); });
 
     resize(400, 400 + kToolBarHeight);
     SetHelpContext(*this, kHelpTopic);

@@ -8,9 +8,9 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kCmPerInch = 2.54;
-constexpr int kPaperGap = 20;  // the least free space around the paper in the preview
-constexpr int kLineReach = 2;  // how near a margin line the pointer takes it
-constexpr int kDragInset = 4;  // a dragged line stays this far inside the paper
+constexpr int kPaperGap = 20; // the least free space around the paper in the preview
+constexpr int kLineReach = 2; // how near a margin line the pointer takes it
+constexpr int kDragInset = 4; // a dragged line stays this far inside the paper
 
 int Trunc(double value) {
     return static_cast<int>(std::trunc(value));
@@ -92,10 +92,18 @@ QRect DragLimits(MarginSide side, QSize area, const TMarginLines& lines) {
     switch (side) {
     // The lines lie a pixel outside the drawing rectangle: two pixels short of the opposite
     // line keep at least one pixel to draw in.
-    case MarginSide::Top: bottom = std::min(bottom, lines.Bottom - 2); break;
-    case MarginSide::Bottom: top = std::max(top, lines.Top + 2); break;
-    case MarginSide::Left: right = std::min(right, lines.Right - 2); break;
-    case MarginSide::Right: left = std::max(left, lines.Left + 2); break;
+    case MarginSide::Top:
+        bottom = std::min(bottom, lines.Bottom - 2);
+        break;
+    case MarginSide::Bottom:
+        top = std::max(top, lines.Top + 2);
+        break;
+    case MarginSide::Left:
+        right = std::min(right, lines.Right - 2);
+        break;
+    case MarginSide::Right:
+        left = std::max(left, lines.Left + 2);
+        break;
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -106,28 +114,42 @@ TMargins MarginsAfterDrag(TMargins m, MarginSide side, QPoint pos, QSize area,
     const double h = area.height();
     if (w <= 0 || h <= 0) return m;
     switch (side) {
-    case MarginSide::Top: m.Top = FractionToInches(pos.y() / h, page.Height); break;
-    case MarginSide::Bottom: m.Bottom = FractionToInches((h - pos.y()) / h, page.Height); break;
-    case MarginSide::Left: m.Left = FractionToInches(pos.x() / w, page.Width); break;
-    case MarginSide::Right: m.Right = FractionToInches((w - pos.x()) / w, page.Width); break;
+    case MarginSide::Top:
+        m.Top = FractionToInches(pos.y() / h, page.Height);
+        break;
+    case MarginSide::Bottom:
+        m.Bottom = FractionToInches((h - pos.y()) / h, page.Height);
+        break;
+    case MarginSide::Left:
+        m.Left = FractionToInches(pos.x() / w, page.Width);
+        break;
+    case MarginSide::Right:
+        m.Right = FractionToInches((w - pos.x()) / w, page.Width);
+        break;
     }
     return m;
 }
 
 double InchesToUnit(double inches, MarginUnit unit) {
     switch (unit) {
-    case MarginUnit::Millimetres: return inches * kMmPerInch;
-    case MarginUnit::Centimetres: return inches * kCmPerInch;
-    case MarginUnit::Inches: break;
+    case MarginUnit::Millimetres:
+        return inches * kMmPerInch;
+    case MarginUnit::Centimetres:
+        return inches * kCmPerInch;
+    case MarginUnit::Inches:
+        break;
     }
     return inches;
 }
 
 double UnitToInches(double value, MarginUnit unit) {
     switch (unit) {
-    case MarginUnit::Millimetres: return value / kMmPerInch;
-    case MarginUnit::Centimetres: return value / kCmPerInch;
-    case MarginUnit::Inches: break;
+    case MarginUnit::Millimetres:
+        return value / kMmPerInch;
+    case MarginUnit::Centimetres:
+        return value / kCmPerInch;
+    case MarginUnit::Inches:
+        break;
     }
     return value;
 }

@@ -133,10 +133,9 @@ void WritePdf(const QString& path, const QPageSize& pageSize, PageOrientation or
 
 void WritePdfPages(const QString& path, const QList<DrawProc>& pages, const TPageSetup& setup,
                    const QPageSize& pageSize) {
-    WritePdf(path, pageSize, setup.Orientation,
-             [&](QPainter& painter, QPagedPaintDevice& device) {
-                 PaintPages(painter, device, pages, setup.Margins);
-             });
+    WritePdf(path, pageSize, setup.Orientation, [&](QPainter& painter, QPagedPaintDevice& device) {
+        PaintPages(painter, device, pages, setup.Margins);
+    });
 }
 
 } // namespace marv

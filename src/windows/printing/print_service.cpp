@@ -31,9 +31,8 @@ struct BusyFlag {
 };
 
 PageOrientation OrientationOf(const QPrinter& printer) {
-    return printer.pageLayout().orientation() == QPageLayout::Landscape
-               ? PageOrientation::Landscape
-               : PageOrientation::Portrait;
+    return printer.pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
+                                                                        : PageOrientation::Portrait;
 }
 
 } // namespace
@@ -52,7 +51,9 @@ TPrintService::TPrintService(IPrintDialogs& dialogs)
     preview_ = std::make_unique<TFormPreView>(*this);
 }
 
-TPrintService::~TPrintService() = default;
+TPrintService::~TPrintService() {
+    if (panelCommands_) SetPanelPrinting({}); // the panels' commands must not outlive this
+}
 
 void TPrintService::SetSetup(const TPageSetup& setup) {
     setup_ = setup;
@@ -89,10 +90,9 @@ void TPrintService::PrintPanel(const TGrphControl& panel) {
 }
 
 void TPrintService::InstallPanelCommands() {
-    TPanelServices services = DefaultPanelServices();
-    services.Preview = [this](const TGrphControl& panel) { PreviewPanel(panel); };
-    services.Print = [this](const TGrphControl& panel) { PrintPanel(panel); };
-    SetDefaultPanelServices(services);
+    panelCommands_ = true;
+    SetPanelPrinting({[this](const TGrphControl& panel) { PreviewPanel(panel); },
+                      [this](const TGrphControl& panel) { PrintPanel(panel); }});
 }
 
 void TPrintService::SetupPrinter() {

@@ -36,8 +36,7 @@ public:
     // The graph panels' popup commands: the panel's graph alone on the page.
     void PreviewPanel(const TGrphControl& panel);
     void PrintPanel(const TGrphControl& panel);
-    // Gives every graph panel without handlers of its own these two commands (through the
-    // default panel services, which must be installed before).
+    // Gives every graph panel without handlers of its own these two commands.
     void InstallPanelCommands();
 
     // Shows the preview of one page drawn by the procedure (modal).
@@ -75,6 +74,7 @@ private:
     std::unique_ptr<TFormPreView> preview_;
     TPageSetup setup_;
     bool busy_ = false;
+    bool panelCommands_ = false;
 };
 
 // A window's drawing procedure, or an empty one when the window cannot draw itself.
