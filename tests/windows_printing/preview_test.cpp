@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -388,4 +389,23 @@ TEST_F(Printing, PreviewInBothLanguages) {
     }
     SetLanguage(Language::English);
     service.ApplyTexts();
+}
+
+// Without a printer the platform's dialogs ask for a PDF file by name.
+TEST(PrintDialogs, WithoutAPrinterTheJobGoesIntoANamedPdfFile) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the print dialog would be shown";
+    SetLanguage(Language::English);
+    ScriptedFileDialogs files;
+    TQtPrintDialogs dialogs(files);
+    QPrinter printer;
+    files.Answers = {QStringLiteral("/tmp/out.pdf"), std::nullopt};
+    const std::optional<TPrintTarget> chosen = dialogs.ChooseTarget(printer);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->PdfPath, "/tmp/out.pdf");
+    ASSERT_EQ(files.Requests.size(), 1);
+    EXPECT_EQ(files.Requests[0].defaultSuffix, "pdf");
+    EXPECT_EQ(files.Requests[0].filter, "PDF files - (*.pdf)|*.pdf|All files -(*.*)|*.*");
+    EXPECT_EQ(files.Requests[0].title, "Print to a PDF file");
+    EXPECT_FALSE(dialogs.ChooseTarget(printer).has_value()); // cancelled
 }
