@@ -9,7 +9,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QTextLayout>
 #include <stdexcept>
@@ -27,10 +26,6 @@ TPageInches DevicePage(const QPagedPaintDevice& device) {
 QPageLayout::Orientation QtOrientation(PageOrientation orientation) {
     return orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                      : QPageLayout::Portrait;
-}
-
-std::runtime_error CantPrint() {
-    return std::runtime_error(LoadText(txt::CantPrint).toStdString());
 }
 
 std::runtime_error CantWrite(const QString& path) {
@@ -104,15 +99,6 @@ void PaintTextPages(QPainter& painter, QPagedPaintDevice& device, const QStringL
             y += lineHeight;
         }
     }
-}
-
-void PrintOnPrinter(QPrinter& printer, PageOrientation orientation, const PaintDocument& paint) {
-    printer.setFullPage(true);
-    printer.setPageOrientation(QtOrientation(orientation));
-    QPainter painter;
-    if (!painter.begin(&printer)) throw CantPrint();
-    PainterEnd end{painter};
-    paint(painter, printer);
 }
 
 void WritePdf(const QString& path, const QPageSize& pageSize, PageOrientation orientation,

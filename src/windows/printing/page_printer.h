@@ -1,7 +1,7 @@
 #pragma once
 // Printing pages without any window: one page per drawing procedure, each drawn into the
-// rectangle inside the margins, on a printer or into a PDF file. The preview, Print, Print all
-// and the command-line tool's PDF output all come here.
+// rectangle inside the margins, on any paged device or into a PDF file. The preview, Print, Print
+// all and the command-line tool's PDF output all come here.
 #include "windows/printing/page_geometry.h"
 
 #include <QList>
@@ -12,7 +12,6 @@
 class QFont;
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 namespace marv {
 
@@ -38,11 +37,6 @@ void PaintTextPages(QPainter& painter, QPagedPaintDevice& device, const QStringL
 
 // What paints a whole document on a device whose painter is begun.
 using PaintDocument = std::function<void(QPainter&, QPagedPaintDevice&)>;
-
-// Prints a document on the printer, with the orientation of the setup. Throws
-// std::runtime_error with the "Can't print" text when the printer cannot be opened; the job is
-// ended in every case.
-void PrintOnPrinter(QPrinter& printer, PageOrientation orientation, const PaintDocument& paint);
 
 // Writes a document into a PDF file of the page size and orientation given. The file is
 // replaced only once the whole document is written; on failure it is left as it was and

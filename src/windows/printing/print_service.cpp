@@ -1,6 +1,8 @@
 #include "windows/printing/print_service.h"
 
 #include "graphs/panels/graph_panel.h"
+#include "shell/core/text_numbers.h"
+#include "shell/core/texts.h"
 #include "shell/core/ui_services.h"
 #include "shell/menu_merge.h"
 #include "windows/printing/form_percent_gap.h"
@@ -9,8 +11,10 @@
 
 #include <QApplication>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <exception>
+#include <stdexcept>
 
 namespace marv {
 namespace {
@@ -29,6 +33,24 @@ struct BusyFlag {
     explicit BusyFlag(bool& f) : flag(f) { flag = true; }
     ~BusyFlag() { flag = false; }
 };
+
+// Ends the painter also when drawing throws, so the job is always closed.
+struct PainterEnd {
+    QPainter& painter;
+    ~PainterEnd() {
+        if (painter.isActive()) painter.end();
+    }
+};
+
+// Prints a document on the printer from the paper's edge; "Can't print" when the printer
+// cannot be opened.
+void PrintOnPrinter(QPrinter& printer, const PaintDocument& paint) {
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw std::runtime_error(LoadText(txt::CantPrint).toStdString());
+    PainterEnd end{painter};
+    paint(painter, printer);
+}
 
 PageOrientation OrientationOf(const QPrinter& printer) {
     return printer.pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
@@ -117,7 +139,7 @@ bool TPrintService::Run(const PaintDocument& paint) {
     BusyFlag busy(busy_);
     WaitCursor wait;
     if (target->PdfPath.isEmpty())
-        PrintOnPrinter(*printer_, setup_.Orientation, paint);
+        PrintOnPrinter(*printer_, paint); // oriented by SetSetup and the dialog
     else
         WritePdf(target->PdfPath, printer_->pageLayout().pageSize(), setup_.Orientation, paint);
     return true;
