@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     libopenblas-dev libfftw3-dev
-    libwmf-bin fonts-dejavu-core
+    libwmf-bin fonts-dejavu-core poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

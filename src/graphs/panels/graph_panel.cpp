@@ -32,7 +32,19 @@ QAction* AddItem(QMenu* menu, int caption, int hint = -1) {
     return action;
 }
 
+TPanelPrinting& PanelPrintingStore() {
+    static TPanelPrinting printing;
+    return printing;
+}
+
 } // namespace
+
+void SetPanelPrinting(const TPanelPrinting& printing) {
+    PanelPrintingStore() = printing;
+}
+const TPanelPrinting& PanelPrinting() {
+    return PanelPrintingStore();
+}
 
 void SetDefaultPanelServices(const TPanelServices& services) {
     DefaultServicesStore() = services;
@@ -128,8 +140,14 @@ void TGrphControl::CreateMenu() {
         if (IGraphDataCommands* data = Services().Data; data && options_ && data_)
             data->SaveGraphData(*options_, *data_, TPictureExporter::GraphName(Legends()));
     });
-    connect(ActPreview, &QAction::triggered, this, handler(onPreview_));
-    connect(ActPrint, &QAction::triggered, this, handler(onPrint_));
+    connect(ActPreview, &QAction::triggered, this, [this] {
+        if (onPreview_) return onPreview_(*this);
+        if (PanelPrinting().Preview) PanelPrinting().Preview(*this);
+    });
+    connect(ActPrint, &QAction::triggered, this, [this] {
+        if (onPrint_) return onPrint_(*this);
+        if (PanelPrinting().Print) PanelPrinting().Print(*this);
+    });
     connect(ActSaveWmf, &QAction::triggered, this, [this] {
         RunExport(
             [this](TPictureExporter& e, const QStringList& l) { e.SaveAsMetafile(picture_, l); });
@@ -172,8 +190,9 @@ void TGrphControl::CreateMenu() {
         const bool hasData = options_ && data_;
         ActData->setEnabled((onData_ || s.Data) && hasData);
         ActSaveData->setEnabled((onSaveData_ || s.Data) && hasData);
-        ActPreview->setEnabled(bool(onPreview_) && !picture_.IsEmpty());
-        ActPrint->setEnabled(bool(onPrint_) && !picture_.IsEmpty());
+        const TPanelPrinting& printing = PanelPrinting();
+        ActPreview->setEnabled((onPreview_ || printing.Preview) && !picture_.IsEmpty());
+        ActPrint->setEnabled((onPrint_ || printing.Print) && !picture_.IsEmpty());
     });
     emit menu_->aboutToShow(); // the initial state
 }

@@ -43,6 +43,15 @@ struct TPanelServices {
 void SetDefaultPanelServices(const TPanelServices& services);
 const TPanelServices& DefaultPanelServices();
 
+// Where the popup menus' preview and print commands go, installed once at start; a panel's
+// own handlers come first.
+struct TPanelPrinting {
+    std::function<void(const TGrphControl&)> Preview;
+    std::function<void(const TGrphControl&)> Print;
+};
+void SetPanelPrinting(const TPanelPrinting& printing);
+const TPanelPrinting& PanelPrinting();
+
 // The drawing surface of a panel: the picture stretched over its bounds, an overlay drawn by
 // the panel on top, the mouse readout as its hint.
 class TGraphSurface : public QWidget {

@@ -474,6 +474,11 @@ inline constexpr int FolderDoesNotExist = 1102;
 inline constexpr int WriteNotPermitted = 1103;
 inline constexpr int PathIsFolder = 1104;
 
+// Printing into a PDF file, the margins dialog's checks, the report editor.
+inline constexpr int PdfFileFilter = 1200;
+inline constexpr int PrintToPdfTitle = 1201;
+inline constexpr int MarginNegative = 1202;
+
 // Grouping aid.
 inline constexpr int GroupingNeedsTwo = 1300;
 inline constexpr int GroupTrend = 1301;
