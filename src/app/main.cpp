@@ -2,6 +2,7 @@
 #include "graphs/panels/graph_panel.h"
 #include "input/form_choice_var.h"
 #include "input/form_source_dat.h"
+#include "report/editor/form_editor.h"
 #include "shell/application.h"
 #include "shell/core/settings.h"
 #include "shell/core/ui_services.h"
@@ -14,7 +15,6 @@
 #include "shell/program_arguments.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_translations.h"
-#include "shell/text_window.h"
 #include "stages/dialogs/form_prm_constrn.h"
 #include "stages/dialogs/form_prm_forecast.h"
 #include "stages/dialogs/form_prm_rebuild.h"
@@ -24,11 +24,11 @@
 #include "windows/dialogs/form_enter_dbl.h"
 #include "windows/dialogs/graph_options_dialogs.h"
 #include "windows/model/window_services.h"
+#include "windows/printing/print_dialogs.h"
+#include "windows/printing/print_service.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
@@ -51,12 +51,15 @@ int main(int argc, char* argv[]) {
     marv::TAboutBox about;
     marv::TDialogBox messages;
     marv::TFormShowProcess progress;
-    marv::TextWindow textWindow;
     marv::TGraphOptionsDialogs graphOptions;
     marv::TFormEnterDbl pairDialog;
     // Parentless until the main window takes them over (and deletes them with itself).
     marv::TStageDialogsQt stageDialogs(nullptr);
-    QPrinter printer;
+    // Printing and the report editor: one of each for the run, so margins and orientation are
+    // kept between previews and prints.
+    marv::TQtPrintDialogs printDialogs(files);
+    marv::TPrintService printing(printDialogs);
+    marv::TFormEditor editor(&files, &printing);
 
     marv::MainWindowDeps deps;
     deps.files = &files;
@@ -65,10 +68,12 @@ int main(int argc, char* argv[]) {
     deps.showHelp = [&help](int context) { help.ShowHelpContext(context); };
     app.SetHelpHandler(deps.showHelp); // F1 that no window takes, anywhere
     deps.showAbout = [&about] { about.exec(); };
-    deps.showText = [&textWindow](const QString& title, const QStringList& lines) {
-        textWindow.SetContent(title, lines);
-        textWindow.exec();
+    deps.showText = [&editor](const QString& title, const QStringList& lines) {
+        editor.ShowReadOnly(title, lines);
     };
+    deps.editReport = [&editor](marv::TProtocol& report) { editor.EditReport(report); };
+    deps.preview = [&printing](QWidget* child) { printing.PreviewWindow(child); };
+    deps.print = [&printing](QList<QWidget*> children) { printing.PrintWindows(children); };
     deps.stageDialogs = &stageDialogs;
     // The data commands describe the processing from the main window's state information.
     marv::TFormMain* frame = nullptr;
@@ -76,21 +81,20 @@ int main(int argc, char* argv[]) {
                              [&frame] { return frame ? frame->StateInfoLines() : QStringList(); });
     deps.showData = [&data](QWidget* child) { data.ShowData(marv::DataSetsOf(child)); };
     deps.saveData = [&data](QWidget* child) { data.SaveData(marv::DataSetsOf(child)); };
-    deps.printerSetup = [&printer] {
-        QPageSetupDialog dialog(&printer);
-        dialog.exec();
-    };
+    deps.printerSetup = [&printing] { printing.SetupPrinter(); };
     marv::TFormMain mainWindow(session, deps);
     frame = &mainWindow;
 
     // Every dialog belongs to the main window from here on and speaks the chosen language.
     files.SetParent(&mainWindow);
-    const std::initializer_list<QWidget*> dialogs{&sourceFormat, &chooser,    &about,     &messages,
-                                                  &progress,     &textWindow, &pairDialog};
+    const std::initializer_list<QWidget*> dialogs{&sourceFormat, &chooser, &about,     &messages,
+                                                  &progress,     &editor,  &pairDialog};
     for (QWidget* dialog : dialogs)
         dialog->setParent(&mainWindow, dialog->windowFlags());
     graphOptions.SetParent(&mainWindow);
     data.SetParent(&mainWindow);
+    printDialogs.SetParent(&mainWindow);
+    printing.SetParent(&mainWindow);
     for (QWidget* dialog :
          std::initializer_list<QWidget*>{&stageDialogs.Rebuild(), &stageDialogs.Constrn(),
                                          &stageDialogs.Reconst(), &stageDialogs.Forecast()})
@@ -108,7 +112,9 @@ int main(int argc, char* argv[]) {
                        std::function<void()>([&] { graphOptions.ApplyTexts(); }),
                        std::function<void()>([&] { pairDialog.ApplyTexts(); }),
                        std::function<void()>([&] { stageDialogs.ApplyTexts(); }),
-                       std::function<void()>([&] { data.ApplyTexts(); })})
+                       std::function<void()>([&] { data.ApplyTexts(); }),
+                       std::function<void()>([&] { printing.ApplyTexts(); }),
+                       std::function<void()>([&] { editor.ApplyTexts(); })})
         apply();
     const marv::TFontRec& font = marv::InterfaceFont();
     sourceFormat.SetInterfaceFont(font);
@@ -121,9 +127,12 @@ int main(int argc, char* argv[]) {
     pairDialog.SetInterfaceFont(font);
     stageDialogs.SetInterfaceFont(font);
     data.SetInterfaceFont(font);
+    printing.SetInterfaceFont(font);
+    editor.SetInterfaceFont(font);
 
     // The graph panels' image commands ask for files here and report into the run's report.
     marv::SetDefaultPanelServices({&files, &session.Report, &data});
+    printing.InstallPanelCommands(); // the graph panels' preview and print
     marv::SetMessageService(&messages);
     marv::SetProgressRunner(&progress);
     // The result windows ask for options files, edit their looks and ask for pairs here.
@@ -153,6 +162,7 @@ int main(int argc, char* argv[]) {
         dialog->setParent(nullptr);
     graphOptions.SetParent(nullptr);
     data.SetParent(nullptr);
+    printing.SetParent(nullptr);
     marv::SetDefaultPanelServices({});
     return result;
 }

@@ -455,6 +455,7 @@ void TFormMain::NextResult() {
 }
 
 void TFormMain::ShowReport() {
+    if (deps_.editReport) return deps_.editReport(session_.Report);
     if (deps_.showText) deps_.showText(LoadText(txt::ReportTitle), session_.Report.Lines());
 }
 

@@ -40,6 +40,8 @@ struct MainWindowDeps {
     std::function<void()> showAbout;
     // Shows lines in a text window (the report, the state information).
     std::function<void(const QString& title, const QStringList& lines)> showText;
+    // Edits the report (its changes go back into it); empty → shown read-only by showText.
+    std::function<void(TProtocol& report)> editReport;
     // The parameter dialogs of the stages.
     IStageDialogs* stageDialogs = nullptr;
     // Printing of child windows (preview, print); empty → the commands say they are unavailable.
