@@ -119,6 +119,77 @@ std::vector<OptionSpec> BuildTable() {
                      o.imageOut = v;
                      return {};
                  }});
+    t.push_back({"--data",
+                 "DIR",
+                 "save the numbers of every result window into DIR, a file each, as Save data "
+                 "does (01-time-series.txt ...)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     o.dataDir = v;
+                     return {};
+                 },
+                 {Lag}});
+    t.push_back({"--layout",
+                 "values|internal|csv",
+                 "layout of the --data files (default values; csv is UTF-8 with exact values)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     if (v != "values" && v != "internal" && v != "csv")
+                         return QStringLiteral(
+                                    "--layout expects values, internal or csv, not \"%1\"")
+                             .arg(v);
+                     o.dataLayout = v;
+                     return {};
+                 },
+                 {"--data"}});
+    t.push_back({"--code",
+                 "ansi|oem",
+                 "code page of the --data files (default ansi: Windows-1251; oem: CP866)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     if (v != "ansi" && v != "oem")
+                         return QStringLiteral("--code expects ansi or oem, not \"%1\"").arg(v);
+                     o.dataOem = v == "oem";
+                     return {};
+                 },
+                 {"--data"}});
+    t.push_back({"--digits",
+                 "D",
+                 "digits after the point in the --data files (0..15, default 3)",
+                 [](CliOptions& o, const QString& v) {
+                     return ReadInt("--digits", v, 0, 15, o.dataDigits);
+                 },
+                 {"--data"}});
+    t.push_back({"--pdf",
+                 "FILE",
+                 "print every result window into one PDF file, a page each, as Print all does",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     o.pdfFile = v;
+                     return {};
+                 },
+                 {Lag}});
+    t.push_back({"--landscape",
+                 "",
+                 "landscape pages for --pdf (portrait otherwise)",
+                 [](CliOptions& o, const QString&) -> QString {
+                     o.landscape = true;
+                     return {};
+                 },
+                 {"--pdf"}});
+    t.push_back({"--margins",
+                 "L,T,R,B",
+                 "page margins for --pdf in inches (default 1,1,1,1)",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     const QStringList parts = v.split(',');
+                     bool ok = parts.size() == 4;
+                     for (int i = 0; ok && i < 4; ++i) {
+                         o.margins[i] = parts[i].trimmed().toDouble(&ok);
+                         ok = ok && o.margins[i] >= 0.0 && o.margins[i] <= 10.0;
+                     }
+                     if (!ok)
+                         return QStringLiteral("--margins expects four numbers of inches from 0 "
+                                               "to 10, such as 1,1,1,1, not \"%1\"")
+                             .arg(v);
+                     return {};
+                 },
+                 {"--pdf"}});
     t.push_back({"--wcorr",
                  "",
                  "write the w-correlations of the elementary components (wcorr.txt) and the "

@@ -29,9 +29,16 @@ struct CliOptions {
     QString imageOut;    // draw the line graph of the series into this file
     QString picturesDir; // draw every result window into this folder
     QString pictureFormat = QStringLiteral("png"); // of the --pictures files
-    QSize size;           // of the picture or pictures; empty: their own default
-    QString optionsFile;  // the look of the picture, from an options file
-    QString saveOptions;  // write the options block of a new result window here
+    QSize size;          // of the picture or pictures; empty: their own default
+    QString optionsFile; // the look of the picture, from an options file
+    QString saveOptions; // write the options block of a new result window here
+    QString dataDir;     // save every result window's sets here
+    QString dataLayout = QStringLiteral("values"); // values, internal or csv
+    bool dataOem = false;                          // the OEM code page instead of ANSI
+    int dataDigits = 3;                            // digits after the point
+    QString pdfFile;                               // print every result window into this PDF
+    bool landscape = false;
+    double margins[4] = {1.0, 1.0, 1.0, 1.0}; // left, top, right, bottom in inches
     bool wcorr = false;   // write the w-correlations and periods of the components
     bool suggest = false; // write the suggested groups
     bool russian = false;

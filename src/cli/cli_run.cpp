@@ -18,7 +18,9 @@
 #include "stages/engine/mathem.h"
 #include "stages/grouping_command.h"
 #include "stages/preset_stage_dialogs.h"
+#include "windows/model/data_file.h"
 #include "windows/model/options_file.h"
+#include "windows/printing/page_printer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +41,7 @@ enum : int {
     TxtDecomposing = 18,
     TxtReconstructing = 19,
     TxtGraphSaved = 378,
+    TxtDataSaved = 379,
 };
 
 struct Failure {
@@ -93,7 +96,7 @@ public:
     void Execute() {
         LoadLook();
         if (!o_.saveOptions.isEmpty()) optionsStaged_ = staged_.File(o_.saveOptions);
-        if (Pictures()) StartChain();
+        if (Windows()) StartChain();
         if (!o_.file.isEmpty()) {
             Load();
             CheckAgainstSeries();
@@ -101,9 +104,11 @@ public:
         if (!optionsStaged_.isEmpty() && !WriteOptionsFile(optionsStaged_, look_))
             throw Failure{LoadText(txt::CantWriteOptions) + o_.saveOptions, 1};
         if (!o_.imageOut.isEmpty()) DrawImage();
-        if (Pictures()) {
+        if (Windows()) {
             RunChain();
-            WritePictures();
+            if (Pictures()) WritePictures();
+            if (Data()) WriteData();
+            if (Pdf()) WritePdf();
         } else if (o_.lag > 0) {
             Decompose();
             if (NeedsGrouping(o_)) Group();
@@ -115,6 +120,9 @@ public:
             Print({FormatS(LoadText(TxtGraphSaved), {QFileInfo(o_.file).fileName(), o_.imageOut})});
         for (const auto& [caption, path] : pictures_)
             Print({FormatS(LoadText(TxtGraphSaved), {caption, path})});
+        for (const auto& [caption, path] : dataFiles_)
+            Print({FormatS(LoadText(TxtDataSaved), {caption, path})});
+        if (Pdf()) Print({FormatS(LoadText(txt::PdfWrittenLine), {o_.pdfFile})});
     }
 
 private:
@@ -127,6 +135,10 @@ private:
     void Notice(int text, MsgKind kind) { Messages().ShowMessage(LoadText(text), kind, ButtonsOk); }
     bool Writing() const { return !o_.outDir.isEmpty(); }
     bool Pictures() const { return !o_.picturesDir.isEmpty(); }
+    bool Data() const { return !o_.dataDir.isEmpty(); }
+    bool Pdf() const { return !o_.pdfFile.isEmpty(); }
+    // The results drawn or saved by the program's own windows: the chain runs through them.
+    bool Windows() const { return Pictures() || Data() || Pdf(); }
     bool Reconstructing() const { return !o_.reconstruct.isEmpty() || o_.mean; }
     // Where the result file of that name is written until the run is done.
     const QString& OutFile(const std::string& name) const { return outFiles_.at(name); }
@@ -156,6 +168,7 @@ private:
             throw Failure{QString(), 1}; // the reader has said why
         if (chain_) chain_->SeriesLoaded();
         Print(loadInfo);
+        loadInfo_ = loadInfo;
         printed_ = report_.Lines().size();
     }
 
@@ -172,6 +185,8 @@ private:
         // before anything is computed.
         if (!o_.imageOut.isEmpty()) imageStaged_ = staged_.File(o_.imageOut);
         if (Pictures()) staged_.CheckFolder(o_.picturesDir);
+        if (Data()) staged_.CheckFolder(o_.dataDir);
+        if (Pdf()) pdfStaged_ = staged_.File(o_.pdfFile);
         if (Writing()) {
             std::vector<const char*> names = {
                 "means.txt",        "deviations.txt", "covfunc.txt",  "eigenvalues.txt",
@@ -244,6 +259,49 @@ private:
                                staged_.InFolder(o_.picturesDir, name));
             pictures_.emplace_back(entry.Caption, QDir(o_.picturesDir).filePath(name));
         }
+    }
+
+    // One data file per result, as Save data writes the window's sets; the internal layout's
+    // commentary is the state information, as the save dialog shows it.
+    void WriteData() {
+        TDataFileFormat format;
+        format.Layout = o_.dataLayout == "csv"        ? DataLayout::Csv
+                        : o_.dataLayout == "internal" ? DataLayout::Internal
+                                                      : DataLayout::ValuesItself;
+        format.Code = o_.dataOem ? CodePage::Oem866 : CodePage::Ansi1251;
+        format.Digits = o_.dataDigits;
+        TInfoProcess info;
+        QList<const QStringList*> sources{&loadInfo_};
+        sources += chain_->StageReportLines();
+        info.BuildInfo(sources);
+        format.Commentary = info.Lines();
+        const QString extension = format.Layout == DataLayout::Csv ? "csv" : "txt";
+        const TResultList& results = chain_->Results();
+        for (int p = 1; p <= results.Count(); ++p) {
+            const TResultEntry& entry = results.At(p);
+            TFormContainerAbstract* window = windows_->Window(entry.Window);
+            if (!window) continue;
+            const QString name = PictureFileName(p, entry.Caption, extension);
+            const std::vector<TSeriesSet> sets = window->DataSets();
+            if (const auto error = WriteDataFile(sets, format, staged_.InFolder(o_.dataDir, name)))
+                throw Failure{*error, 1};
+            dataFiles_.emplace_back(entry.Caption, QDir(o_.dataDir).filePath(name));
+        }
+    }
+
+    // Every result window on a page of its own, in the order of the result list.
+    void WritePdf() {
+        QList<DrawProc> pages;
+        const TResultList& results = chain_->Results();
+        for (int p = 1; p <= results.Count(); ++p)
+            if (TFormContainerAbstract* window = windows_->Window(results.At(p).Window))
+                pages.append([window](QPainter& painter, const QRect& rect) {
+                    window->DrawInRect(painter, rect);
+                });
+        TPageSetup setup;
+        setup.Margins = {o_.margins[0], o_.margins[1], o_.margins[2], o_.margins[3]};
+        setup.Orientation = o_.landscape ? PageOrientation::Landscape : PageOrientation::Portrait;
+        WritePdfPages(pdfStaged_, pages, setup);
     }
 
     void Decompose() {
@@ -351,6 +409,9 @@ private:
     std::unique_ptr<TAnalysisChain> chain_;
     std::vector<std::pair<QString, QString>> pictures_; // caption and file of each picture
     std::optional<TGroupingAid> grouping_;
+    std::vector<std::pair<QString, QString>> dataFiles_; // caption and file of each data file
+    QStringList loadInfo_;
+    QString pdfStaged_;
     int components_ = 0;
     std::vector<unsigned char> flags_;
     TStagedFiles staged_;

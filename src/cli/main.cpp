@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
                 return true;
         return false;
     };
-    const bool pictures = given("--pictures");
+    // Data files and PDF pages come from the same windows.
+    const bool pictures = given("--pictures") || given("--data") || given("--pdf");
     const bool image = given("--image");
     if ((image || pictures) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -478,6 +478,7 @@ inline constexpr int PathIsFolder = 1104;
 inline constexpr int PdfFileFilter = 1200;
 inline constexpr int PrintToPdfTitle = 1201;
 inline constexpr int MarginNegative = 1202;
+inline constexpr int PdfWrittenLine = 1203; // the command-line tool's --pdf
 
 // Grouping aid.
 inline constexpr int GroupingNeedsTwo = 1300;

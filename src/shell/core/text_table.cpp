@@ -453,6 +453,7 @@ constexpr TextPair kTexts[] = {
     {1200, "Файлы PDF - (*.pdf)|*.pdf|Все файлы -(*.*)|*.*", "PDF files - (*.pdf)|*.pdf|All files -(*.*)|*.*"},
     {1201, "Печать в файл PDF", "Print to a PDF file"},
     {1202, "Поле отступа не может быть отрицательным :", "A margin cannot be negative :"},
+    {1203, "Окна результатов напечатаны в файл : %s", "The result windows are printed to the file : %s"},
     {1300, "Для группировки нужно не меньше двух компонент.", "Grouping needs at least two components."},
     {1301, "Тренд", "Trend"},
     {1302, "период", "period"},
