@@ -31,10 +31,11 @@ bool TGroupingHost::Open() {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(caption);
     sub->resize(area_.viewport()->size() * 0.8);
-    sub->show();
-    area_.setActiveSubWindow(sub);
+    // Known before it comes to the front: the frame asks whether the active window is this one.
     window_ = sub;
     source_ = decomposition;
+    sub->show();
+    area_.setActiveSubWindow(sub);
     return true;
 }
 

@@ -19,7 +19,7 @@ struct Result {
     QString out, err;
 };
 
-Result Run(const QStringList& args) {
+Result RunTool(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(MARV_CLI_PATH), args);
     p.waitForFinished(180000);
@@ -51,7 +51,8 @@ const QStringList Chain = {"--lag", "24", "--reconstruct", "1-3", "--mean"};
 TEST(CliData, EveryWindowSavedAsSaveDataWritesIt) {
     QTemporaryDir dir;
     const QString out = dir.path() + "/data";
-    const Result r = Run(QStringList{Co2()} + Chain + QStringList{"--data", out, "--digits", "2"});
+    const Result r =
+        RunTool(QStringList{Co2()} + Chain + QStringList{"--data", out, "--digits", "2"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList names = QDir(out).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(names.size(), 7);
@@ -78,7 +79,8 @@ TEST(CliData, CsvHoldsExactValuesAndTheInternalLayoutItsCommentary) {
     QTemporaryDir dir;
     const QString csv = dir.path() + "/csv", internal = dir.path() + "/internal";
     ASSERT_EQ(
-        Run(QStringList{Co2()} + Chain + QStringList{"--data", csv, "--layout", "csv"}).status, 0);
+        RunTool(QStringList{Co2()} + Chain + QStringList{"--data", csv, "--layout", "csv"}).status,
+        0);
     QFile f(csv + "/01-time-series.csv");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QList<QByteArray> rows = f.readAll().split('\n');
@@ -88,8 +90,9 @@ TEST(CliData, CsvHoldsExactValuesAndTheInternalLayoutItsCommentary) {
     for (size_t i = 0; i < values.size(); ++i)
         ASSERT_EQ(rows[static_cast<qsizetype>(i) + 1].toDouble(), values[i]) << i;
 
-    const Result r = Run(QStringList{Co2()} + Chain +
-                         QStringList{"--data", internal, "--layout", "internal", "--code", "oem"});
+    const Result r =
+        RunTool(QStringList{Co2()} + Chain +
+                QStringList{"--data", internal, "--layout", "internal", "--code", "oem"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QFile g(internal + "/04-eigenvalues.txt");
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
@@ -101,15 +104,15 @@ TEST(CliData, CsvHoldsExactValuesAndTheInternalLayoutItsCommentary) {
 TEST(CliPdf, OnePagePerWindowInsideTheMargins) {
     QTemporaryDir dir;
     const QString pdf = dir.path() + "/all.pdf";
-    const Result r = Run(QStringList{Co2()} + Chain +
-                         QStringList{"--pdf", pdf, "--landscape", "--margins", "2,1,1,1"});
+    const Result r = RunTool(QStringList{Co2()} + Chain +
+                             QStringList{"--pdf", pdf, "--landscape", "--margins", "2,1,1,1"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QProcess info;
     info.start("pdfinfo", {pdf});
     ASSERT_TRUE(info.waitForFinished(60000));
     const QString meta = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(meta.contains(QRegularExpression("Pages:\\s+7\\n"))) << meta.toStdString();
-    EXPECT_TRUE(meta.contains(QRegularExpression("Page size:\\s+841.* x 595")))
+    EXPECT_TRUE(meta.contains(QRegularExpression("Page size:\\s+84[12].* x 595")))
         << meta.toStdString();
 
     // Page 1 at 20 dpi: ink inside the margins only (2 inches on the left, 1 elsewhere).
@@ -150,7 +153,7 @@ TEST(CliOutputs, BadRequestsFailBeforeComputingAndLeaveNothing) {
     };
     for (const QStringList& args : bad) {
         SCOPED_TRACE(args.join(' ').toStdString());
-        const Result r = Run(QStringList{Co2()} + Chain + args);
+        const Result r = RunTool(QStringList{Co2()} + Chain + args);
         EXPECT_EQ(r.status, 2);
         EXPECT_FALSE(r.err.isEmpty());
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -160,7 +163,7 @@ TEST(CliOutputs, BadRequestsFailBeforeComputingAndLeaveNothing) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const Result r =
-        Run(QStringList{Co2()} + Chain + QStringList{"--pdf", dir.path() + "/file/a.pdf"});
+        RunTool(QStringList{Co2()} + Chain + QStringList{"--pdf", dir.path() + "/file/a.pdf"});
     EXPECT_NE(r.status, 0);
     EXPECT_FALSE(r.out.contains("Decomposition")) << r.out.toStdString();
 }

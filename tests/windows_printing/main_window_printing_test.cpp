@@ -6,6 +6,7 @@
 #include "shell/core/scripted_services.h"
 #include "shell/core/texts.h"
 #include "shell/main_window.h"
+#include "stages/preset_stage_dialogs.h"
 #include "windows/printing/form_preview.h"
 #include "windows/printing/print_dialogs.h"
 #include "windows/printing/print_service.h"
@@ -72,13 +73,16 @@ TEST(MainWindowPrinting, PrintPrintAllAndPreviewOfTheChildWindows) {
     deps.preview = [&](QWidget* child) { printing.PreviewWindow(child); };
     deps.print = [&](const QList<QWidget*>& children) { printing.PrintWindows(children); };
     deps.printerSetup = [&] { printing.SetupPrinter(); };
+    TPresetStageDialogs stages;
+    deps.stageDialogs = &stages;
     TFormMain window(session, deps);
     window.resize(900, 600);
     window.show();
     const QColor colours[] = {Qt::blue, Qt::red, Qt::green};
     QList<QMdiSubWindow*> subs;
     for (const QColor& colour : colours) {
-        subs << window.AddChild(new ColourWindow(colour), colour.name());
+        subs << window.mdiArea()->addSubWindow(new ColourWindow(colour));
+        subs.last()->setWindowTitle(colour.name());
         subs.last()->show();
     }
     subs[1]->showMinimized();
