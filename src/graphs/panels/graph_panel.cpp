@@ -1,6 +1,7 @@
 #include "graphs/panels/graph_panel.h"
 
 #include "graphs/panels/panel_math.h"
+#include "graphs/panels/picture_menu.h"
 #include "graphs/picture/picture_exporter.h"
 #include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
@@ -24,12 +25,6 @@ namespace {
 TPanelServices& DefaultServicesStore() {
     static TPanelServices services;
     return services;
-}
-
-QAction* AddItem(QMenu* menu, int caption, int hint = -1) {
-    QAction* action = menu->addAction(LoadText(caption));
-    if (hint >= 0) action->setStatusTip(LoadText(hint));
-    return action;
 }
 
 TPanelPrinting& PanelPrintingStore() {
@@ -110,26 +105,22 @@ TGrphControl::~TGrphControl() = default;
 
 void TGrphControl::CreateMenu() {
     menu_ = new QMenu(this);
-    ActData = AddItem(menu_, txt::PopupData, txt::PopupDataHint);
+    ActData = AddHintedItem(menu_, txt::PopupData, txt::PopupDataHint);
     menu_->addSeparator();
-    ActSaveData = AddItem(menu_, txt::PopupSaveData, txt::PopupSaveDataHint);
-    QMenu* save = menu_->addMenu(LoadText(txt::PopupSaveImage));
-    ActSaveWmf = AddItem(save, txt::PopupAsMetafile, txt::PopupSaveMetafileHint);
-    ActSaveBmp = AddItem(save, txt::PopupAsBitmap, txt::PopupSaveBitmapHint);
-    ActSaveSvg = AddItem(save, txt::PopupAsSvg, txt::HintSaveImageSvg);
-    ActSavePng = AddItem(save, txt::PopupAsPng, txt::HintSaveImagePng);
-    QMenu* copy = menu_->addMenu(LoadText(txt::PopupCopyImage));
-    ActCopyWmf = AddItem(copy, txt::PopupAsMetafile, txt::PopupCopyMetafileHint);
-    ActCopyBmp = AddItem(copy, txt::PopupAsBitmap, txt::PopupCopyBitmapHint);
+    ActSaveData = AddHintedItem(menu_, txt::PopupSaveData, txt::PopupSaveDataHint);
+    const TPictureMenuItems pictures = AddPictureMenuItems(menu_);
+    ActSaveWmf = pictures.SaveWmf;
+    ActSaveBmp = pictures.SaveBmp;
+    ActSaveSvg = pictures.SaveSvg;
+    ActSavePng = pictures.SavePng;
+    ActCopyWmf = pictures.CopyWmf;
+    ActCopyBmp = pictures.CopyBmp;
+    QMenu* save = pictures.Save;
+    QMenu* copy = pictures.Copy;
     menu_->addSeparator();
-    ActPreview = AddItem(menu_, txt::PopupPreview, txt::PopupPreviewHint);
-    ActPrint = AddItem(menu_, txt::PopupPrint, txt::PopupPrintHint);
+    ActPreview = AddHintedItem(menu_, txt::PopupPreview, txt::PopupPreviewHint);
+    ActPrint = AddHintedItem(menu_, txt::PopupPrint, txt::PopupPrintHint);
 
-    const auto handler = [this](std::function<void(TGrphControl&)>& h) {
-        return [this, &h] {
-            if (h) h(*this);
-        };
-    };
     connect(ActData, &QAction::triggered, this, [this] {
         if (onData_) return onData_(*this);
         if (IGraphDataCommands* data = Services().Data; data && options_ && data_)
@@ -148,27 +139,8 @@ void TGrphControl::CreateMenu() {
         if (onPrint_) return onPrint_(*this);
         if (PanelPrinting().Print) PanelPrinting().Print(*this);
     });
-    connect(ActSaveWmf, &QAction::triggered, this, [this] {
-        RunExport(
-            [this](TPictureExporter& e, const QStringList& l) { e.SaveAsMetafile(picture_, l); });
-    });
-    connect(ActSaveBmp, &QAction::triggered, this, [this] {
-        RunExport(
-            [this](TPictureExporter& e, const QStringList& l) { e.SaveAsBitmap(picture_, l); });
-    });
-    connect(ActSaveSvg, &QAction::triggered, this, [this] {
-        RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsSvg(picture_, l); });
-    });
-    connect(ActSavePng, &QAction::triggered, this, [this] {
-        RunExport([this](TPictureExporter& e, const QStringList& l) { e.SaveAsPng(picture_, l); });
-    });
-    connect(ActCopyWmf, &QAction::triggered, this, [this] {
-        RunExport(
-            [this](TPictureExporter& e, const QStringList& l) { e.CopyAsMetafile(picture_, l); });
-    });
-    connect(ActCopyBmp, &QAction::triggered, this, [this] {
-        RunExport(
-            [this](TPictureExporter& e, const QStringList& l) { e.CopyAsBitmap(picture_, l); });
+    ConnectPictureCommands(pictures, this, [this](TPictureCommand command) {
+        RunPictureCommand(command, picture_, Legends(), Services());
     });
 
     // A popup menu is a window of its own, so the hints of its items are handed to the panel,
@@ -208,23 +180,6 @@ TPanelServices TGrphControl::Services() const {
     if (!s.Report) s.Report = DefaultPanelServices().Report;
     if (!s.Data) s.Data = DefaultPanelServices().Data;
     return s;
-}
-
-void TGrphControl::RunExport(
-    const std::function<void(TPictureExporter&, const QStringList&)>& command) {
-    const TPanelServices s = Services();
-    if (!s.Report || picture_.IsEmpty()) return;
-    // Copying needs no dialog; a panel without one still copies.
-    struct NoDialogs : IFileDialogs {
-        std::optional<QString> OpenFile(const FileDialogRequest&) override { return {}; }
-        std::optional<QString> SaveFile(const FileDialogRequest&) override { return {}; }
-    } none;
-    TPictureExporter exporter(s.Dialogs ? *s.Dialogs : static_cast<IFileDialogs&>(none), *s.Report);
-    try {
-        command(exporter, Legends());
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
 }
 
 void TGrphControl::SetDataHandler(std::function<void(TGrphControl&)> h) {

@@ -144,7 +144,6 @@ protected:
 private:
     void CreateMenu();
     void ShowStatusTip(const QString& text);
-    void RunExport(const std::function<void(class TPictureExporter&, const QStringList&)>& command);
     TPanelServices Services() const;
 
     std::unique_ptr<TAbstractGraphic> graphic_;

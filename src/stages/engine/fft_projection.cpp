@@ -8,10 +8,8 @@
 #include <new>
 
 namespace marv {
-namespace {
 
-// The smallest 2^a 3^b 5^c not below n.
-int GoodSize(int n) {
+int GoodFftSize(int n) {
     for (int m = std::max(n, 2);; ++m) {
         int r = m;
         for (int f : {2, 3, 5})
@@ -20,6 +18,8 @@ int GoodSize(int n) {
         if (r == 1) return m;
     }
 }
+
+namespace {
 
 template <typename T> T* Alloc(std::size_t count) {
     void* p = fftw_malloc(sizeof(T) * count);
@@ -39,7 +39,7 @@ TFftProjection::TFftProjection(std::span<const double> y, int lag) {
     n_ = static_cast<int>(y.size());
     l_ = lag;
     k_ = n_ - l_ + 1;
-    size_ = GoodSize(n_);
+    size_ = GoodFftSize(n_);
     Work work(*this);
     {
         std::lock_guard lock(FftPlannerMutex());

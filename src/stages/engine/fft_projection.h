@@ -14,6 +14,9 @@ namespace marv {
 // made under this lock.
 std::mutex& FftPlannerMutex();
 
+// The smallest 2^a 3^b 5^c not below n: a length the transforms handle fast.
+int GoodFftSize(int n);
+
 class TFftProjection {
 public:
     // y: the series (N values); lag: L.

@@ -44,17 +44,6 @@ constexpr double PeriodTwoTolerance = 0.1;
 constexpr int PaddingFactor = 8;
 constexpr int MinPadded = 256;
 
-// The smallest 2^a 3^b 5^c not below n.
-int GoodSize(int n) {
-    for (int m = std::max(n, 2);; ++m) {
-        int r = m;
-        for (int f : {2, 3, 5})
-            while (r % f == 0)
-                r /= f;
-        if (r == 1) return m;
-    }
-}
-
 double Dot(const double* a, const double* b, int n) {
     double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
     int i = 0;
@@ -199,7 +188,7 @@ std::vector<double> WCorrelationMatrix(const std::vector<std::vector<double>>& s
 double DominantPeriod(std::span<const double> vector) {
     const int l = static_cast<int>(vector.size());
     if (l < 2) return 0.0;
-    const int size = GoodSize(std::max(PaddingFactor * l, MinPadded));
+    const int size = GoodFftSize(std::max(PaddingFactor * l, MinPadded));
     const int bins = size / 2 + 1;
     double* real = fftw_alloc_real(size);
     fftw_complex* spectrum = fftw_alloc_complex(bins);

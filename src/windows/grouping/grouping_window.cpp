@@ -1,7 +1,7 @@
 #include "windows/grouping/grouping_window.h"
 
 #include "graphs/panels/graph_panel.h"
-#include "graphs/picture/picture_exporter.h"
+#include "graphs/panels/picture_menu.h"
 #include "shell/core/font_convert.h"
 #include "shell/core/settings.h"
 #include "shell/core/text_numbers.h"
@@ -26,14 +26,6 @@
 
 namespace marv {
 namespace {
-
-enum ExportCommand { SaveWmf, SaveBmp, SaveSvg, SavePng, CopyWmf, CopyBmp };
-
-QAction* AddItem(QMenu* menu, int caption, int hint) {
-    QAction* action = menu->addAction(LoadText(caption));
-    action->setStatusTip(LoadText(hint));
-    return action;
-}
 
 QString GroupName(const TComponentGroup& group) {
     switch (group.Kind) {
@@ -143,35 +135,28 @@ TWCorrMapView::TWCorrMapView(TFormGrouping& owner) : QWidget(&owner), owner_(own
     setMinimumSize(160, 160);
     setAttribute(Qt::WA_OpaquePaintEvent);
     menu_ = new QMenu(this);
-    QMenu* save = menu_->addMenu(LoadText(txt::PopupSaveImage));
-    ActSaveWmf = AddItem(save, txt::PopupAsMetafile, txt::PopupSaveMetafileHint);
-    ActSaveBmp = AddItem(save, txt::PopupAsBitmap, txt::PopupSaveBitmapHint);
-    ActSaveSvg = AddItem(save, txt::PopupAsSvg, txt::HintSaveImageSvg);
-    ActSavePng = AddItem(save, txt::PopupAsPng, txt::HintSaveImagePng);
-    QMenu* copy = menu_->addMenu(LoadText(txt::PopupCopyImage));
-    ActCopyWmf = AddItem(copy, txt::PopupAsMetafile, txt::PopupCopyMetafileHint);
-    ActCopyBmp = AddItem(copy, txt::PopupAsBitmap, txt::PopupCopyBitmapHint);
+    const TPictureMenuItems pictures = AddPictureMenuItems(menu_);
     menu_->addSeparator();
-    ActPreview = AddItem(menu_, txt::PopupPreview, txt::PopupPreviewHint);
-    ActPrint = AddItem(menu_, txt::PopupPrint, txt::PopupPrintHint);
-    const std::pair<QAction*, int> exports[] = {{ActSaveWmf, SaveWmf}, {ActSaveBmp, SaveBmp},
-                                                {ActSaveSvg, SaveSvg}, {ActSavePng, SavePng},
-                                                {ActCopyWmf, CopyWmf}, {ActCopyBmp, CopyBmp}};
-    for (auto [action, command] : exports)
-        connect(action, &QAction::triggered, this, [this, command = command] { Export(command); });
+    ActPreview = AddHintedItem(menu_, txt::PopupPreview, txt::PopupPreviewHint);
+    ActPrint = AddHintedItem(menu_, txt::PopupPrint, txt::PopupPrintHint);
+    Pictures = pictures;
+    ConnectPictureCommands(pictures, this, [this](TPictureCommand command) {
+        RunPictureCommand(command, Picture(), {LoadText(txt::GroupingMapName)},
+                          DefaultPanelServices());
+    });
     connect(ActPreview, &QAction::triggered, this, [this] {
         if (owner_.OnPreview) owner_.OnPreview(owner_);
     });
     connect(ActPrint, &QAction::triggered, this, [this] {
         if (owner_.OnPrint) owner_.OnPrint(owner_);
     });
-    for (QMenu* m : {menu_, save, copy})
+    for (QMenu* m : {menu_, pictures.Save, pictures.Copy})
         connect(m, &QMenu::hovered, this, [this](QAction* a) { ShowStatusTip(a->statusTip()); });
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         const TPanelServices s = DefaultPanelServices();
-        for (QAction* a : {ActSaveWmf, ActSaveBmp, ActSaveSvg, ActSavePng})
+        for (QAction* a : {Pictures.SaveWmf, Pictures.SaveBmp, Pictures.SaveSvg, Pictures.SavePng})
             a->setEnabled(s.Dialogs && s.Report);
-        for (QAction* a : {ActCopyWmf, ActCopyBmp})
+        for (QAction* a : {Pictures.CopyWmf, Pictures.CopyBmp})
             a->setEnabled(s.Report != nullptr);
         ActPreview->setEnabled(bool(owner_.OnPreview));
         ActPrint->setEnabled(bool(owner_.OnPrint));
@@ -208,42 +193,6 @@ void TWCorrMapView::contextMenuEvent(QContextMenuEvent* event) {
 void TWCorrMapView::ShowStatusTip(const QString& text) {
     QStatusTipEvent tip(text);
     QCoreApplication::sendEvent(this, &tip);
-}
-
-void TWCorrMapView::Export(int command) {
-    const TPanelServices s = DefaultPanelServices();
-    if (!s.Report) return;
-    struct NoDialogs : IFileDialogs {
-        std::optional<QString> OpenFile(const FileDialogRequest&) override { return {}; }
-        std::optional<QString> SaveFile(const FileDialogRequest&) override { return {}; }
-    } none;
-    TPictureExporter exporter(s.Dialogs ? *s.Dialogs : static_cast<IFileDialogs&>(none), *s.Report);
-    const QStringList legends = {LoadText(txt::GroupingMapName)};
-    const TPicture& picture = Picture();
-    try {
-        switch (command) {
-        case SaveWmf:
-            exporter.SaveAs(TImageFormat::Wmf, picture, legends);
-            break;
-        case SaveBmp:
-            exporter.SaveAs(TImageFormat::Bmp, picture, legends);
-            break;
-        case SaveSvg:
-            exporter.SaveAs(TImageFormat::Svg, picture, legends);
-            break;
-        case SavePng:
-            exporter.SaveAs(TImageFormat::Png, picture, legends);
-            break;
-        case CopyWmf:
-            exporter.CopyAsMetafile(picture, legends);
-            break;
-        case CopyBmp:
-            exporter.CopyAsBitmap(picture, legends);
-            break;
-        }
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
 }
 
 } // namespace marv

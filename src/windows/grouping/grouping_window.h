@@ -3,6 +3,7 @@
 // components (share of the eigenvalue, period, suggested group). A click on the map names the
 // pair's w-correlation in the status line; components chosen in the table go to the
 // reconstruction. The map exports, copies and prints as every graph does.
+#include "graphs/panels/picture_menu.h"
 #include "graphs/picture/my_metafile.h"
 #include "shell/menu_merge.h"
 #include "stages/engine/grouping_aid.h"
@@ -62,12 +63,7 @@ public:
     // The picture at the view's size (recorded again when the size changed).
     const TPicture& Picture();
     QMenu* Popup() const { return menu_; }
-    QAction* ActSaveWmf = nullptr;
-    QAction* ActSaveBmp = nullptr;
-    QAction* ActSaveSvg = nullptr;
-    QAction* ActSavePng = nullptr;
-    QAction* ActCopyWmf = nullptr;
-    QAction* ActCopyBmp = nullptr;
+    TPictureMenuItems Pictures;
     QAction* ActPreview = nullptr;
     QAction* ActPrint = nullptr;
 
@@ -78,7 +74,6 @@ protected:
 
 private:
     void ShowStatusTip(const QString& text);
-    void Export(int command);
 
     TFormGrouping& owner_;
     TPicture picture_;
