@@ -169,4 +169,45 @@ void LagCovariance(const TLagStatistics& st, int centering, bool normalize, TPac
         covFunction[d] = covSum[d] / (l - d);
 }
 
+std::vector<double> CovarianceFunction(const TLagStatistics& st, int centering, bool normalize) {
+    const int l = st.L, k = st.K;
+    const double kk = k;
+    const std::vector<double>& dev = st.Deviations;
+    std::vector<double> sm(l);
+    for (int j = 0; j < l; ++j)
+        sm[j] = st.ColumnSums[j] / kk;
+    std::vector<double> covSum(l, 0.0);
+    auto scaled = [&](int i, int j, double v) { return normalize ? v / (dev[i] * dev[j]) : v; };
+    if (centering == 2) {
+        // The entries of the double-centred matrix, expanded as LagCovariance expands them.
+        const std::vector<double>& y = st.Shifted;
+        const std::vector<double>& rm = st.ShiftedRowMeans;
+        std::vector<double> u(l, 0.0), a(l);
+        for (int i = 0; i < l; ++i) {
+            for (int t = 0; t < k; ++t)
+                u[i] += rm[t] * y[t + i];
+            a[i] = sm[i] - st.ShiftedGrandMean;
+        }
+        double rr = 0.0;
+        for (int t = 0; t < k; ++t)
+            rr += rm[t] * rm[t];
+        auto entry = [&](int i, int j, double raw) {
+            return scaled(i, j, (raw - u[i] - u[j] + rr) / kk - a[i] * a[j]);
+        };
+        ForEachRawProduct(st, [&](int i, int j, double raw) { covSum[i - j] += entry(i, j, raw); });
+        for (int i = 0; i < l; ++i)
+            covSum[0] += entry(i, i, st.ColumnSquares[i]);
+    } else {
+        ForEachRawProduct(st, [&](int i, int j, double raw) {
+            covSum[i - j] += scaled(i, j, raw / kk - sm[i] * sm[j]);
+        });
+        for (int i = 0; i < l; ++i)
+            covSum[0] += normalize ? 1.0 : dev[i] * dev[i];
+    }
+    std::vector<double> covFunction(l);
+    for (int d = 0; d < l; ++d)
+        covFunction[d] = covSum[d] / (l - d);
+    return covFunction;
+}
+
 } // namespace marv

@@ -1,11 +1,13 @@
 #include "stages/engine/mathem.h"
 
+#include "shell/core/abort.h"
 #include "shell/core/text_numbers.h"
 #include "shell/core/ui_services.h"
 #include "stages/engine/fft_projection.h"
 #include "stages/engine/forecast_solver.h"
 #include "stages/engine/jacobi.h"
 #include "stages/engine/lag_covariance.h"
+#include "stages/engine/leading_eigen.h"
 #include "stages/engine/task_team.h"
 
 #include <algorithm>
@@ -19,7 +21,7 @@ namespace {
 
 constexpr double EigenFloor = 1e-16;
 constexpr int ComponentsPerTask = 4;
-constexpr int MaxVectorLength = 8191;
+constexpr int MaxVectorLength = MaxExactSeriesLength;
 
 bool AllFinite(std::span<const double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -99,9 +101,13 @@ void PrincipalComponents(TDecomposition& d, const TLagStatistics& st,
     }
 }
 
-void CheckDecomposeArguments(int n, int lag, int components) {
-    if (n < 3 || n > MaxVectorLength)
-        throw std::invalid_argument("the series must hold 3 to 8191 values");
+// The covariance function of the fast method is left out above this many products: it is the
+// one result that needs every entry of the matrix.
+constexpr double MaxCovFunctionWork = 2e8;
+
+void CheckDecomposeArguments(int n, int lag, int components, int maxLength = MaxVectorLength) {
+    if (n < 3 || n > maxLength)
+        throw std::invalid_argument("the series is too short or too long to decompose");
     if (lag < 2 || lag > n - 1) throw std::invalid_argument("the lag must lie between 2 and N - 1");
     const int k = n - lag + 1;
     if (components < 1 || components > std::min(lag, k))
@@ -215,6 +221,7 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
     }
     // The eigenvalues may be finite while their sum is not.
     if (!std::isfinite(total)) throw EMathem(MathemText::ValuesOverflow);
+    d->Trace = total;
     progress.Step(50);
 
     PrincipalComponents(*d, st, vectors, progress);
@@ -230,6 +237,98 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
     d->RowMeans = ShareValues(d->CenterTwice ? st.RowMeans : std::vector<double>{});
     d->EigVectors.reserve(m);
     for (auto& v : vectors)
+        d->EigVectors.push_back(ShareValues(std::move(v)));
+
+    decomposition_ = std::move(d);
+    return decomposition_->Normalize;
+}
+
+bool TMathem::DecomposeFast(std::span<const double> series, int lag, int components,
+                            bool normalize, int centering, IProgress& progress,
+                            const TEngineNotice& notice) {
+    const int n = static_cast<int>(series.size());
+    CheckDecomposeArguments(n, lag, components, MaxFastSeriesLength);
+    Clear();
+
+    auto d = std::make_shared<TDecomposition>();
+    d->SeriesLength = n;
+    d->Lag = lag;
+    d->VectorCount = n - lag + 1;
+    d->Rank = std::min(lag, d->VectorCount);
+    d->ComponentCount = components;
+    d->Fast = true;
+    d->CenterOnce = centering == CenteringOnce;
+    d->CenterTwice = centering == CenteringTwice;
+    d->Input = ShareValues(series);
+
+    const int l = lag, p = components;
+    TLagStatistics st = LagStatistics(series, l, d->CenterTwice);
+    RequireFinite(st.Shifted);
+    RequireFinite(st.Means);
+    RequireFinite(st.Deviations);
+    RequireFinite(st.RowMeans);
+    d->Normalize = normalize;
+    if (normalize && st.ZeroDeviation) {
+        d->Normalize = false;
+        d->NormalizationDropped = true;
+        if (notice) notice(txt::CantNormalize, MsgInformation);
+    }
+    d->GrandMean = st.GrandMean;
+
+    const double trace = LagCovarianceTrace(st, centering, d->Normalize);
+    if (!std::isfinite(trace)) throw EMathem(MathemText::ValuesOverflow);
+    if (!(trace > 0)) throw EMathem(MathemText::ZeroMatrix);
+    progress.Step(5);
+
+    // The gauge moves by 5 up to 40 every basis-length of products (about one restart), and
+    // every product gives Stop its chance.
+    const long long perStep = LanczosBasisSize(l, std::max(1, std::min(p, l - 2)));
+    TLeadingEigen eigen =
+        LeadingEigenpairs(st, centering, d->Normalize, p, trace, [&](long long products) {
+            if (progress.StopRequested()) throw EAbort();
+            if (products % perStep == 0) {
+                const int cur = progress.Current();
+                progress.Step(cur < 40 ? cur + 5 : cur);
+            }
+        });
+    d->Sweeps = eigen.Restarts;
+    progress.Step(45);
+
+    std::vector<double> covFunction;
+    if (static_cast<double>(l) * (d->VectorCount + l) <= MaxCovFunctionWork) {
+        covFunction = CovarianceFunction(st, centering, d->Normalize);
+        RequireFinite(covFunction);
+    }
+
+    std::vector<double> values = std::move(eigen.Values);
+    RequireFinite(values);
+    for (const auto& v : eigen.Vectors)
+        RequireFinite(v);
+    for (double& v : values)
+        if (v < EigenFloor) v = 0.0;
+    std::vector<double> roots(p), logs(p), percents(p), cumulative(p);
+    for (int i = 0; i < p; ++i) {
+        roots[i] = std::sqrt(values[i]);
+        logs[i] = std::log(values[i] < EigenFloor ? EigenFloor : values[i]);
+        percents[i] = 100.0 * values[i] / trace;
+        cumulative[i] = (i == 0 ? 0.0 : cumulative[i - 1]) + percents[i];
+    }
+    progress.Step(50);
+
+    PrincipalComponents(*d, st, eigen.Vectors, progress);
+
+    d->Trace = trace;
+    d->EigValues = ShareValues(std::move(values));
+    d->EigRoots = ShareValues(std::move(roots));
+    d->EigLogs = ShareValues(std::move(logs));
+    d->EigPercents = ShareValues(std::move(percents));
+    d->EigCumulative = ShareValues(std::move(cumulative));
+    d->Means = ShareValues(st.Means);
+    d->Deviations = ShareValues(st.Deviations);
+    d->CovFunction = ShareValues(std::move(covFunction));
+    d->RowMeans = ShareValues(d->CenterTwice ? st.RowMeans : std::vector<double>{});
+    d->EigVectors.reserve(p);
+    for (auto& v : eigen.Vectors)
         d->EigVectors.push_back(ShareValues(std::move(v)));
 
     decomposition_ = std::move(d);
