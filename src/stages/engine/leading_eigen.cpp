@@ -27,8 +27,8 @@ public:
     TLagCovarianceOperator(const TLagStatistics& st, int centering, bool normalize, double trace,
                            const std::function<void(long long)>& progress)
         : st_(st), centering_(centering), normalize_(normalize), scale_(1.0 / trace),
-          progress_(progress), rows_(st.Shifted, st.L), columns_(st.Shifted, st.K),
-          rowWork_(rows_), columnWork_(columns_), w_(st.L), u_(st.K), z_(st.L), sm_(st.L) {
+          progress_(progress), rows_(st.Shifted, st.L), columns_(st.Shifted, st.K), rowWork_(rows_),
+          columnWork_(columns_), w_(st.L), u_(st.K), z_(st.L), sm_(st.L) {
         for (int j = 0; j < st.L; ++j)
             sm_[j] = st.ColumnSums[j] / st.K;
     }
@@ -142,9 +142,9 @@ double LagCovarianceTrace(const TLagStatistics& st, int centering, bool normaliz
     return trace;
 }
 
-TLeadingEigen LeadingEigenpairs(const TLagStatistics& st, int centering, bool normalize,
-                                int count, double trace,
-                                const std::function<void(long long)>& progress) {
+TLeadingEigen LeadingEigenpairs(const TLagStatistics& st, int centering, bool normalize, int count,
+                                double trace, const std::function<void(long long)>& progress,
+                                int maxRestarts) {
     const int l = st.L;
     if (count > l - 2) throw EMathem(MathemText::FastTooManyComponents, std::max(l - 2, 0));
     if (count < 1 || count > MaxLeadingCount(l))
@@ -152,9 +152,9 @@ TLeadingEigen LeadingEigenpairs(const TLagStatistics& st, int centering, bool no
     TLagCovarianceOperator op(st, centering, normalize, trace, progress);
     Spectra::SymEigsSolver<TLagCovarianceOperator> solver(op, count, LanczosBasisSize(l, count));
     solver.init();
-    solver.compute(Spectra::SortRule::LargestAlge, MaxLanczosRestarts, LanczosTolerance);
+    solver.compute(Spectra::SortRule::LargestAlge, maxRestarts, LanczosTolerance);
     if (solver.info() != Spectra::CompInfo::Successful)
-        throw EMathem(MathemText::FastNoConvergence, MaxLanczosRestarts);
+        throw EMathem(MathemText::FastNoConvergence, maxRestarts);
 
     TLeadingEigen result;
     result.Restarts = static_cast<int>(solver.num_iterations());

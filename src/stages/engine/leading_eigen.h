@@ -43,9 +43,11 @@ struct TLeadingEigen {
 // (the first such from lag 1 on) is positive, so that the same series gives the same signs on
 // every run. progress() is called after every product (the polls of Stop and the gauge), and
 // may throw to end the iteration. Fails with EMathem texts 1401 when count is beyond the
-// limit (1400 when it is L - 1 or more), 1402 when the iteration does not converge within MaxLanczosRestarts.
-TLeadingEigen LeadingEigenpairs(const TLagStatistics& st, int centering, bool normalize,
-                                int count, double trace,
-                                const std::function<void(long long products)>& progress);
+// limit (1400 when it is L - 1 or more), 1402 when the iteration does not converge within
+// maxRestarts.
+TLeadingEigen LeadingEigenpairs(const TLagStatistics& st, int centering, bool normalize, int count,
+                                double trace,
+                                const std::function<void(long long products)>& progress,
+                                int maxRestarts = MaxLanczosRestarts);
 
 } // namespace marv

@@ -243,9 +243,8 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
     return decomposition_->Normalize;
 }
 
-bool TMathem::DecomposeFast(std::span<const double> series, int lag, int components,
-                            bool normalize, int centering, IProgress& progress,
-                            const TEngineNotice& notice) {
+bool TMathem::DecomposeFast(std::span<const double> series, int lag, int components, bool normalize,
+                            int centering, IProgress& progress, const TEngineNotice& notice) {
     const int n = static_cast<int>(series.size());
     CheckDecomposeArguments(n, lag, components, MaxFastSeriesLength);
     Clear();

@@ -42,16 +42,16 @@ struct TDecomposition {
     int Sweeps = 0;
     long long Rotations = 0;
 
-    TSharedValues Input;                   // N: the series decomposed
-    TSharedValues RowMeans;                // K: double centring only, else empty
-    TSharedValues Means;                   // L
-    TSharedValues Deviations;              // L
-    TSharedValues CovFunction;             // L
+    TSharedValues Input;       // N: the series decomposed
+    TSharedValues RowMeans;    // K: double centring only, else empty
+    TSharedValues Means;       // L
+    TSharedValues Deviations;  // L
+    TSharedValues CovFunction; // L
     // The eigenvalue series and eigenvectors hold M values (P with the fast method).
-    TSharedValues EigValues;               // decreasing
+    TSharedValues EigValues; // decreasing
     TSharedValues EigRoots;
     TSharedValues EigLogs;
-    TSharedValues EigPercents;             // of the trace
+    TSharedValues EigPercents; // of the trace
     TSharedValues EigCumulative;
     std::vector<TSharedValues> EigVectors; // eigenvectors of L values
     double Trace = 0.0;                    // the sum of all M eigenvalues
