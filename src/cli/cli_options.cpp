@@ -27,11 +27,28 @@ QString ReadInt(const QString& option, const QString& value, int lo, int hi, int
 
 const QString Lag = QStringLiteral("--lag");
 
+// The longest series the chosen solver decomposes.
+int MaxLength(const CliOptions& o) {
+    return o.fast ? MaxFastSeriesLength : MaxExactSeriesLength;
+}
+
+// The solver bounds the lag and the components wherever it stands on the line: it is looked
+// for before the options are applied.
+bool FastSolverAsked(const QStringList& args) {
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--solver" && i + 1 < args.size())
+            return args[i + 1].compare("fast", Qt::CaseInsensitive) == 0;
+        if (args[i].startsWith("--solver="))
+            return args[i].mid(9).compare("fast", Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
 std::vector<OptionSpec> BuildTable() {
     std::vector<OptionSpec> t;
     t.push_back(
         {"--lag", "L", "window length (2 .. N-1), required", [](CliOptions& o, const QString& v) {
-             return ReadInt("--lag", v, 2, MaxFastSeriesLength - 1, o.lag);
+             return ReadInt("--lag", v, 2, MaxLength(o) - 1, o.lag);
          }});
     t.push_back({"--solver",
                  "exact|fast",
@@ -84,7 +101,7 @@ std::vector<OptionSpec> BuildTable() {
                  "principal components to compute (default min(L, K); with --solver fast 10, "
                  "at most L - 2)",
                  [](CliOptions& o, const QString& v) {
-                     return ReadInt("--components", v, 1, MaxFastSeriesLength, o.components);
+                     return ReadInt("--components", v, 1, MaxLength(o), o.components);
                  },
                  {Lag}});
     t.push_back({"--reconstruct",
@@ -348,6 +365,7 @@ const QStringList& ChainOptionNames() {
 std::optional<CliOptions> Parse(const QStringList& args, QString& error,
                                 const QStringList& allowed) {
     CliOptions o;
+    o.fast = allowed.isEmpty() && FastSolverAsked(args);
     const auto& table = OptionTable();
     QStringList given;
     for (int i = 0; i < args.size(); ++i) {
@@ -423,17 +441,6 @@ std::optional<CliOptions> Parse(const QStringList& args, QString& error,
     }
     if (!o.file.isEmpty() && o.lag == 0 && o.imageOut.isEmpty()) {
         error = "--lag is required";
-        return std::nullopt;
-    }
-    if (!o.fast && o.lag > MaxExactSeriesLength - 1) {
-        error = QStringLiteral("--lag expects a whole number from 2 to %1 with the exact solver")
-                    .arg(MaxExactSeriesLength - 1);
-        return std::nullopt;
-    }
-    if (!o.fast && o.components > MaxExactSeriesLength) {
-        error = QStringLiteral("--components expects a whole number from 1 to %1 with the exact "
-                               "solver")
-                    .arg(MaxExactSeriesLength);
         return std::nullopt;
     }
     if (o.fast && given.contains("--precision")) {
