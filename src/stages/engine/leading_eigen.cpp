@@ -13,7 +13,7 @@ namespace {
 
 // Residuals of the Ritz pairs below this (relative to the trace) count as converged; the
 // eigenvectors then carry errors of about this over their relative gap.
-constexpr double LanczosTolerance = 1e-13;
+constexpr double LanczosTolerance = 1e-12;
 
 // y -> (C y) / trace + y. Scaling by the trace puts the spectrum into [0, 1]; the unit shift
 // keeps every eigenvalue away from zero, so the convergence test, which is relative to each
@@ -94,7 +94,7 @@ private:
 } // namespace
 
 int LanczosBasisSize(int lag, int count) {
-    return std::min(lag, std::max(2 * count + 1, count + 20));
+    return std::min(lag, std::max(count + count / 2, count + 20));
 }
 
 int MaxLeadingCount(int lag) {
