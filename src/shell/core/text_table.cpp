@@ -478,7 +478,7 @@ constexpr TextPair kTexts[] = {
     {1402, "Быстрое разложение не сошлось за %d перезапусков; результатов нет.", "The fast decomposition did not converge within %d restarts; no results are kept."},
     {1403, "  Метод : быстрый, первые %d компонент.", "  Method : fast, the first %d components."},
     {1404, "  Метод : точный.", "  Method : exact."},
-    {1405, "Метод", "Method"},
+    {1405, "Метод:", "Method:"},
     {1406, "Точный", "Exact"},
     {1407, "Быстрый (первые P)", "Fast (the first P)"},
 };
