@@ -114,6 +114,66 @@ void CheckDecomposeArguments(int n, int lag, int components, int maxLength = Max
         throw std::invalid_argument("the number of components must lie between 1 and min(L, K)");
 }
 
+// A decomposition's parameters and the column (and row) statistics of its series; normalisation
+// is dropped, with notice text 372, when a column has zero deviation.
+std::shared_ptr<TDecomposition> StartDecomposition(std::span<const double> series, int lag,
+                                                   int components, bool normalize, int centering,
+                                                   const TEngineNotice& notice,
+                                                   TLagStatistics& st) {
+    const int n = static_cast<int>(series.size());
+    auto d = std::make_shared<TDecomposition>();
+    d->SeriesLength = n;
+    d->Lag = lag;
+    d->VectorCount = n - lag + 1;
+    d->Rank = lag < d->VectorCount ? lag : d->VectorCount;
+    d->ComponentCount = components;
+    d->CenterOnce = centering == CenteringOnce;
+    d->CenterTwice = centering == CenteringTwice;
+    d->Input = ShareValues(series);
+
+    st = LagStatistics(series, lag, d->CenterTwice);
+    RequireFinite(st.Shifted);
+    RequireFinite(st.Means);
+    RequireFinite(st.Deviations);
+    RequireFinite(st.RowMeans);
+    d->Normalize = normalize;
+    if (normalize && st.ZeroDeviation) {
+        d->Normalize = false;
+        d->NormalizationDropped = true;
+        if (notice) notice(txt::CantNormalize, MsgInformation);
+    }
+    d->GrandMean = st.GrandMean;
+    return d;
+}
+
+// The eigenvalue series (values below EigenFloor count as zero) with the shares of total, and
+// the statistics every decomposition keeps.
+void FinishDecomposition(TDecomposition& d, const TLagStatistics& st, std::vector<double> values,
+                         double total, std::vector<double> covFunction,
+                         std::vector<std::vector<double>> vectors) {
+    const int count = static_cast<int>(values.size());
+    std::vector<double> roots(count), logs(count), percents(count), cumulative(count);
+    for (int i = 0; i < count; ++i) {
+        roots[i] = std::sqrt(values[i]);
+        logs[i] = std::log(values[i] < EigenFloor ? EigenFloor : values[i]);
+        percents[i] = total > 0 ? 100.0 * values[i] / total : 0.0;
+        cumulative[i] = (i == 0 ? 0.0 : cumulative[i - 1]) + percents[i];
+    }
+    d.Trace = total;
+    d.EigValues = ShareValues(std::move(values));
+    d.EigRoots = ShareValues(std::move(roots));
+    d.EigLogs = ShareValues(std::move(logs));
+    d.EigPercents = ShareValues(std::move(percents));
+    d.EigCumulative = ShareValues(std::move(cumulative));
+    d.Means = ShareValues(st.Means);
+    d.Deviations = ShareValues(st.Deviations);
+    d.CovFunction = ShareValues(std::move(covFunction));
+    d.RowMeans = ShareValues(d.CenterTwice ? st.RowMeans : std::vector<double>{});
+    d.EigVectors.reserve(vectors.size());
+    for (auto& v : vectors)
+        d.EigVectors.push_back(ShareValues(std::move(v)));
+}
+
 } // namespace
 
 TMathem::TMathem() = default;
@@ -128,34 +188,12 @@ void TMathem::Clear() {
 bool TMathem::Decompose(std::span<const double> series, int lag, int components, bool normalize,
                         int centering, double eps, IProgress& progress,
                         const TEngineNotice& notice) {
-    const int n = static_cast<int>(series.size());
-    CheckDecomposeArguments(n, lag, components);
+    CheckDecomposeArguments(static_cast<int>(series.size()), lag, components);
     Clear();
-
-    auto d = std::make_shared<TDecomposition>();
-    d->SeriesLength = n;
-    d->Lag = lag;
-    d->VectorCount = n - lag + 1;
-    d->Rank = lag < d->VectorCount ? lag : d->VectorCount;
-    d->ComponentCount = components;
+    TLagStatistics st;
+    auto d = StartDecomposition(series, lag, components, normalize, centering, notice, st);
     d->Precision = eps;
-    d->CenterOnce = centering == CenteringOnce;
-    d->CenterTwice = centering == CenteringTwice;
-    d->Input = ShareValues(series);
-
     const int l = lag, m = d->Rank;
-    TLagStatistics st = LagStatistics(series, l, d->CenterTwice);
-    RequireFinite(st.Shifted);
-    RequireFinite(st.Means);
-    RequireFinite(st.Deviations);
-    RequireFinite(st.RowMeans);
-    d->Normalize = normalize;
-    if (normalize && st.ZeroDeviation) {
-        d->Normalize = false;
-        d->NormalizationDropped = true;
-        if (notice) notice(txt::CantNormalize, MsgInformation);
-    }
-    d->GrandMean = st.GrandMean;
 
     // The lag-covariance matrix.
     TPackedSymmetric cov;
@@ -212,67 +250,25 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
     for (double& v : values)
         if (v < EigenFloor) v = 0.0;
     const double total = std::accumulate(values.begin(), values.end(), 0.0);
-    std::vector<double> roots(m), logs(m), percents(m), cumulative(m);
-    for (int i = 0; i < m; ++i) {
-        roots[i] = std::sqrt(values[i]);
-        logs[i] = std::log(values[i] < EigenFloor ? EigenFloor : values[i]);
-        percents[i] = total > 0 ? 100.0 * values[i] / total : 0.0;
-        cumulative[i] = (i == 0 ? 0.0 : cumulative[i - 1]) + percents[i];
-    }
     // The eigenvalues may be finite while their sum is not.
     if (!std::isfinite(total)) throw EMathem(MathemText::ValuesOverflow);
-    d->Trace = total;
     progress.Step(50);
 
     PrincipalComponents(*d, st, vectors, progress);
-
-    d->EigValues = ShareValues(std::move(values));
-    d->EigRoots = ShareValues(std::move(roots));
-    d->EigLogs = ShareValues(std::move(logs));
-    d->EigPercents = ShareValues(std::move(percents));
-    d->EigCumulative = ShareValues(std::move(cumulative));
-    d->Means = ShareValues(st.Means);
-    d->Deviations = ShareValues(st.Deviations);
-    d->CovFunction = ShareValues(std::move(covFunction));
-    d->RowMeans = ShareValues(d->CenterTwice ? st.RowMeans : std::vector<double>{});
-    d->EigVectors.reserve(m);
-    for (auto& v : vectors)
-        d->EigVectors.push_back(ShareValues(std::move(v)));
-
+    FinishDecomposition(*d, st, std::move(values), total, std::move(covFunction),
+                        std::move(vectors));
     decomposition_ = std::move(d);
     return decomposition_->Normalize;
 }
 
 bool TMathem::DecomposeFast(std::span<const double> series, int lag, int components, bool normalize,
                             int centering, IProgress& progress, const TEngineNotice& notice) {
-    const int n = static_cast<int>(series.size());
-    CheckDecomposeArguments(n, lag, components, MaxFastSeriesLength);
+    CheckDecomposeArguments(static_cast<int>(series.size()), lag, components, MaxFastSeriesLength);
     Clear();
-
-    auto d = std::make_shared<TDecomposition>();
-    d->SeriesLength = n;
-    d->Lag = lag;
-    d->VectorCount = n - lag + 1;
-    d->Rank = std::min(lag, d->VectorCount);
-    d->ComponentCount = components;
+    TLagStatistics st;
+    auto d = StartDecomposition(series, lag, components, normalize, centering, notice, st);
     d->Fast = true;
-    d->CenterOnce = centering == CenteringOnce;
-    d->CenterTwice = centering == CenteringTwice;
-    d->Input = ShareValues(series);
-
     const int l = lag, p = components;
-    TLagStatistics st = LagStatistics(series, l, d->CenterTwice);
-    RequireFinite(st.Shifted);
-    RequireFinite(st.Means);
-    RequireFinite(st.Deviations);
-    RequireFinite(st.RowMeans);
-    d->Normalize = normalize;
-    if (normalize && st.ZeroDeviation) {
-        d->Normalize = false;
-        d->NormalizationDropped = true;
-        if (notice) notice(txt::CantNormalize, MsgInformation);
-    }
-    d->GrandMean = st.GrandMean;
 
     const double trace = LagCovarianceTrace(st, centering, d->Normalize);
     if (!std::isfinite(trace)) throw EMathem(MathemText::ValuesOverflow);
@@ -299,37 +295,16 @@ bool TMathem::DecomposeFast(std::span<const double> series, int lag, int compone
         RequireFinite(covFunction);
     }
 
-    std::vector<double> values = std::move(eigen.Values);
-    RequireFinite(values);
+    RequireFinite(eigen.Values);
     for (const auto& v : eigen.Vectors)
         RequireFinite(v);
-    for (double& v : values)
+    for (double& v : eigen.Values)
         if (v < EigenFloor) v = 0.0;
-    std::vector<double> roots(p), logs(p), percents(p), cumulative(p);
-    for (int i = 0; i < p; ++i) {
-        roots[i] = std::sqrt(values[i]);
-        logs[i] = std::log(values[i] < EigenFloor ? EigenFloor : values[i]);
-        percents[i] = 100.0 * values[i] / trace;
-        cumulative[i] = (i == 0 ? 0.0 : cumulative[i - 1]) + percents[i];
-    }
     progress.Step(50);
 
     PrincipalComponents(*d, st, eigen.Vectors, progress);
-
-    d->Trace = trace;
-    d->EigValues = ShareValues(std::move(values));
-    d->EigRoots = ShareValues(std::move(roots));
-    d->EigLogs = ShareValues(std::move(logs));
-    d->EigPercents = ShareValues(std::move(percents));
-    d->EigCumulative = ShareValues(std::move(cumulative));
-    d->Means = ShareValues(st.Means);
-    d->Deviations = ShareValues(st.Deviations);
-    d->CovFunction = ShareValues(std::move(covFunction));
-    d->RowMeans = ShareValues(d->CenterTwice ? st.RowMeans : std::vector<double>{});
-    d->EigVectors.reserve(p);
-    for (auto& v : eigen.Vectors)
-        d->EigVectors.push_back(ShareValues(std::move(v)));
-
+    FinishDecomposition(*d, st, std::move(eigen.Values), trace, std::move(covFunction),
+                        std::move(eigen.Vectors));
     decomposition_ = std::move(d);
     return decomposition_->Normalize;
 }
