@@ -506,7 +506,6 @@ inline constexpr int FastTooManyComponents = 1400;
 inline constexpr int FastTooLarge = 1401;
 inline constexpr int FastNoConvergence = 1402;
 inline constexpr int MethodFastLine = 1403;
-inline constexpr int MethodExactLine = 1404;
 inline constexpr int SolverGroup = 1405;
 inline constexpr int SolverExact = 1406;
 inline constexpr int SolverFast = 1407;

@@ -477,7 +477,6 @@ constexpr TextPair kTexts[] = {
     {1401, "Слишком много компонент для быстрого метода при этой длине окна: не более %d.", "Too many components for the fast method at this lag: at most %d."},
     {1402, "Быстрое разложение не сошлось за %d перезапусков; результатов нет.", "The fast decomposition did not converge within %d restarts; no results are kept."},
     {1403, "  Метод : быстрый, первые %d компонент.", "  Method : fast, the first %d components."},
-    {1404, "  Метод : точный.", "  Method : exact."},
     {1405, "Метод:", "Method:"},
     {1406, "Точный", "Exact"},
     {1407, "Быстрый (первые P)", "Fast (the first P)"},
