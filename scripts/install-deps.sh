@@ -7,7 +7,7 @@ PACKAGES=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
-    libopenblas-dev libfftw3-dev
+    libopenblas-dev libfftw3-dev libspectra-dev
     libwmf-bin fonts-dejavu-core poppler-utils
 )
 missing=()

@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "input/series_store.h"
+#include "stages/engine/leading_eigen.h"
 #include "stages/engine/mathem.h"
 
 #include <QFileInfo>
@@ -25,11 +27,44 @@ QString ReadInt(const QString& option, const QString& value, int lo, int hi, int
 
 const QString Lag = QStringLiteral("--lag");
 
+// The longest series the chosen solver decomposes.
+int MaxLength(const CliOptions& o) {
+    return o.fast ? MaxFastSeriesLength : MaxExactSeriesLength;
+}
+
+// The solver bounds the lag and the components wherever it stands on the line: it is looked
+// for before the options are applied.
+bool FastSolverAsked(const QStringList& args) {
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--solver" && i + 1 < args.size())
+            return args[i + 1].compare("fast", Qt::CaseInsensitive) == 0;
+        if (args[i].startsWith("--solver="))
+            return args[i].mid(9).compare("fast", Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
 std::vector<OptionSpec> BuildTable() {
     std::vector<OptionSpec> t;
     t.push_back(
-        {"--lag", "L", "window length (2 .. N-1), required",
-         [](CliOptions& o, const QString& v) { return ReadInt("--lag", v, 2, 8190, o.lag); }});
+        {"--lag", "L", "window length (2 .. N-1), required", [](CliOptions& o, const QString& v) {
+             return ReadInt("--lag", v, 2, MaxLength(o) - 1, o.lag);
+         }});
+    t.push_back({"--solver",
+                 "exact|fast",
+                 "eigen solver (default exact); fast finds only the leading components, by a "
+                 "restarted Lanczos iteration, and takes series of up to 10000000 points",
+                 [](CliOptions& o, const QString& v) -> QString {
+                     if (v.compare("exact", Qt::CaseInsensitive) == 0)
+                         o.fast = false;
+                     else if (v.compare("fast", Qt::CaseInsensitive) == 0)
+                         o.fast = true;
+                     else
+                         return "--solver expects exact or fast";
+                     o.format.MaxLength = o.fast ? MaxFastSeriesLength : MaxSeriesLength;
+                     return {};
+                 },
+                 {Lag}});
     t.push_back({"--center",
                  "no|yes|twice",
                  "centring (default yes)",
@@ -63,9 +98,10 @@ std::vector<OptionSpec> BuildTable() {
                  {Lag}});
     t.push_back({"--components",
                  "P",
-                 "principal components to compute (default min(L, K))",
+                 "principal components to compute (default min(L, K); with --solver fast 10, "
+                 "at most L - 2)",
                  [](CliOptions& o, const QString& v) {
-                     return ReadInt("--components", v, 1, 8191, o.components);
+                     return ReadInt("--components", v, 1, MaxLength(o), o.components);
                  },
                  {Lag}});
     t.push_back({"--reconstruct",
@@ -329,6 +365,7 @@ const QStringList& ChainOptionNames() {
 std::optional<CliOptions> Parse(const QStringList& args, QString& error,
                                 const QStringList& allowed) {
     CliOptions o;
+    o.fast = allowed.isEmpty() && FastSolverAsked(args);
     const auto& table = OptionTable();
     QStringList given;
     for (int i = 0; i < args.size(); ++i) {
@@ -406,6 +443,15 @@ std::optional<CliOptions> Parse(const QStringList& args, QString& error,
         error = "--lag is required";
         return std::nullopt;
     }
+    if (o.fast && given.contains("--precision")) {
+        error = "--precision belongs to the exact solver; --solver fast converges on its own";
+        return std::nullopt;
+    }
+    if (o.fast && (!o.picturesDir.isEmpty() || !o.dataDir.isEmpty() || !o.pdfFile.isEmpty())) {
+        error = "--solver fast writes its results with --out; --pictures, --data and --pdf "
+                "need the exact solver";
+        return std::nullopt;
+    }
     if (o.mean && o.centering == 0) {
         error = "--mean needs centring (--center yes or twice)";
         return std::nullopt;
@@ -439,9 +485,19 @@ std::optional<ChainPlan> PlanChain(const CliOptions& o, int n, QString& error) {
     }
     const int maxP = std::min(o.lag, n - o.lag + 1);
     ChainPlan plan;
-    plan.components = o.components ? o.components : maxP;
+    plan.components = o.components          ? o.components
+                      : o.fast && o.lag > 2 ? std::min({FastDefaultComponents, maxP, o.lag - 2})
+                                            : maxP;
     if (plan.components > maxP) {
         error = QStringLiteral("--components must not exceed min(L, K) = %1").arg(maxP);
+        return std::nullopt;
+    }
+    if (o.fast && plan.components > o.lag - 2) {
+        error = MathemMessage(MathemText::FastTooManyComponents, std::max(0, o.lag - 2));
+        return std::nullopt;
+    }
+    if (o.fast && plan.components > MaxLeadingCount(o.lag)) {
+        error = MathemMessage(MathemText::FastTooLarge, MaxLeadingCount(o.lag));
         return std::nullopt;
     }
     plan.flags.assign(static_cast<size_t>(plan.components) + 1, 0);
@@ -464,7 +520,7 @@ std::optional<ChainPlan> PlanChain(const CliOptions& o, int n, QString& error) {
         }
         plan.flags[static_cast<size_t>(c)] = 1;
     }
-    if (o.forecast > MaxForecastCount(n)) {
+    if (o.forecast > 0 && o.forecast > MaxForecastCount(n)) {
         error = MathemMessage(MathemText::ForecastTooLong, std::max(0, MaxForecastCount(n)));
         return std::nullopt;
     }

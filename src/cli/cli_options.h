@@ -20,7 +20,8 @@ struct CliOptions {
     int centering = 1;
     bool normalize = true;
     int precision = 6;
-    int components = 0;  // 0: the largest number, min(L, K)
+    int components = 0;  // 0: the largest number, min(L, K) (fast: FastDefaultComponents)
+    bool fast = false;   // the fast truncated decomposition instead of the exact solver
     QString reconstruct; // "1-3,5", with the words trend and season among the numbers
     bool mean = false;
     int forecast = 0; // 0: no forecast
@@ -84,6 +85,10 @@ bool NeedsGrouping(const CliOptions& options);
 // within min(L, K), the reconstructed components among those computed, the forecast length).
 // Returns the plan, or sets error.
 std::optional<ChainPlan> PlanChain(const CliOptions& options, int seriesLength, QString& error);
+
+// The components the fast decomposition finds when --components is not given (fewer when the
+// lag allows fewer).
+inline constexpr int FastDefaultComponents = 10;
 
 // The default sizes of the pictures.
 inline constexpr QSize DefaultImageSize{800, 500};

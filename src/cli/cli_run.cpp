@@ -307,10 +307,14 @@ private:
     void Decompose() {
         const double eps = std::pow(10.0, -o_.precision);
         ConsoleProgress progress(err_, bar_, LoadText(TxtDecomposing));
-        const bool normDone = engine_.Decompose(current_.Values.span(), o_.lag, components_,
-                                                o_.normalize, o_.centering, eps, progress,
-                                                [this](int t, MsgKind k) { Notice(t, k); });
-        Print(DecompositionReportLines(o_.lag, o_.centering, normDone, o_.precision, components_));
+        const auto notice = [this](int t, MsgKind k) { Notice(t, k); };
+        const bool normDone =
+            o_.fast ? engine_.DecomposeFast(current_.Values.span(), o_.lag, components_,
+                                            o_.normalize, o_.centering, progress, notice)
+                    : engine_.Decompose(current_.Values.span(), o_.lag, components_, o_.normalize,
+                                        o_.centering, eps, progress, notice);
+        Print(DecompositionReportLines(o_.lag, o_.centering, normDone, o_.precision, components_,
+                                       o_.fast));
         WriteDecompositionFiles();
     }
 

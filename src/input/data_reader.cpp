@@ -90,7 +90,7 @@ bool ReadSeries(QFile& file, const QString& path, const SourceFormat& format,
         ok = false;
     }
     varName = own.VarName;
-    if (ok) ok = current.TakeCollected(own.Collected);
+    if (ok) ok = current.TakeCollected(own.Collected, format.MaxLength);
     return ok;
 }
 

@@ -35,8 +35,8 @@ bool TOwnFormat::InterpretLine(const QByteArray& raw) {
 bool TOwnFormat::Push(double value) {
     Collected.Push(value);
     // Refuse an over-long series as soon as it is one, without reading the rest.
-    if (Collected.Count() > MaxSeriesLength) {
-        ShowError(SeriesLengthMessage());
+    if (Collected.Count() > Format.MaxLength) {
+        ShowError(SeriesLengthMessage(Format.MaxLength));
         return false;
     }
     return true;

@@ -121,15 +121,15 @@ void TInputData::Transform(int first, int last, int step, double a, double b) {
     if (!(a == 1.0 && b == 0.0)) Linear(a, b);
 }
 
-QString SeriesLengthMessage() {
+QString SeriesLengthMessage(int maxLength) {
     return LoadText(txt::LengthOutOfRange) +
-           QStringLiteral(" [%1..%2]").arg(MinSeriesLength).arg(MaxSeriesLength);
+           QStringLiteral(" [%1..%2]").arg(MinSeriesLength).arg(maxLength);
 }
 
-bool TInputData::TakeCollected(TTempData& stack) {
+bool TInputData::TakeCollected(TTempData& stack, int maxLength) {
     const int n = stack.Count();
-    if (n < MinSeriesLength || n > MaxSeriesLength) {
-        ShowError(SeriesLengthMessage());
+    if (n < MinSeriesLength || n > maxLength) {
+        ShowError(SeriesLengthMessage(maxLength));
         return false;
     }
     Values.Allocate(n);

@@ -109,13 +109,14 @@ public:
     // Moves the collected values into Values in file order and checks the length and that the
     // series is not constant. On a failed check shows the error message and returns false
     // (the caller clears the store). Call on a cleared store.
-    bool TakeCollected(TTempData& stack);
+    // maxLength: the longest series accepted.
+    bool TakeCollected(TTempData& stack, int maxLength = MaxSeriesLength);
 
     // Digits after the point for MinValue and MaxValue in report lines.
     int DisplayDigits() const;
 };
 
-// The text shown when a series length is outside 3..8125 (text 308 with the bounds).
-QString SeriesLengthMessage();
+// The text shown when a series length is outside 3..maxLength (text 308 with the bounds).
+QString SeriesLengthMessage(int maxLength = MaxSeriesLength);
 
 } // namespace marv

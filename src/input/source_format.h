@@ -11,6 +11,8 @@ struct SourceFormat {
     bool NamesPresent = true; // columns only: the first data line names the variables
     bool DecimalPoint = true; // false: decimal comma
     bool AnsiCode = true;     // false: lines are in the OEM code page (CP866)
+    // The longest series read; the batch tool's fast decomposition takes longer ones.
+    int MaxLength = 8125;
 
     friend bool operator==(const SourceFormat&, const SourceFormat&) = default;
 };

@@ -27,7 +27,8 @@ QString ComponentLineText(int component, double percent) {
 
 TComponentChooser::TComponentChooser(const TComponentOffer& offer)
     : eigValues_(offer.EigValues), components_(offer.Components) {
-    total_ = std::accumulate(eigValues_.begin(), eigValues_.end(), 0.0);
+    total_ = offer.Total > 0.0 ? offer.Total
+                               : std::accumulate(eigValues_.begin(), eigValues_.end(), 0.0);
     if (offer.OfferMean) available_.push_back({LoadText(txt::AverageEntry), 0});
     for (int p = 1; p <= components_; ++p) {
         const double share = total_ > 0.0 && p <= static_cast<int>(eigValues_.size())

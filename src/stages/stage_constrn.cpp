@@ -49,12 +49,14 @@ bool TStageConstrn::Compute() {
     TMathem& engine = ctx_.Engine;
     bool normDone = false;
     ProgressRunner().Run(LoadText(txt::MenuDecomposition), [&](IProgress& progress) {
-        normDone = engine.Decompose(series, p.Lag, p.Components, p.Normalize, p.Centering, eps,
-                                    progress, InterfaceNotice());
+        normDone = p.Fast ? engine.DecomposeFast(series, p.Lag, p.Components, p.Normalize,
+                                                 p.Centering, progress, InterfaceNotice())
+                          : engine.Decompose(series, p.Lag, p.Components, p.Normalize, p.Centering,
+                                             eps, progress, InterfaceNotice());
     });
     normDone_ = normDone;
     ReportLines =
-        DecompositionReportLines(p.Lag, p.Centering, normDone_, p.Precision, p.Components);
+        DecompositionReportLines(p.Lag, p.Centering, normDone_, p.Precision, p.Components, p.Fast);
     ctx_.Report.AddLines(ReportLines);
     return true;
 }

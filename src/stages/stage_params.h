@@ -31,6 +31,7 @@ struct TDecompParams {
     int Centering = 1; // 0 no, 1 yes, 2 twice
     bool Normalize = true;
     int Precision = 6; // digits: the solver stops at 10^-Precision
+    bool Fast = false; // the leading components only, by the fast truncated method
 };
 
 inline constexpr int MinLag = 2;
@@ -40,6 +41,9 @@ inline constexpr int MinComponentCount = 2;
 // The largest number of principal components, min(L, N - L + 1): every show and every change
 // of the lag proposes it.
 int MaxComponents(int lag, int seriesLength);
+// The same for a method: the fast one finds fewer than L - 1 (at least one is proposed; the
+// decomposition refuses a lag too short for it with its own message).
+int MaxComponents(int lag, int seriesLength, bool fast);
 
 // Prepares the record for a show of the dialog: the lag within N - 1 and the largest number
 // of components.
@@ -49,10 +53,11 @@ TDecompParams PrepareDecompParams(TDecompParams params, int seriesLength);
 // gives the shares), the number of components computed and whether the mean removed by the
 // centring can be added back.
 struct TComponentOffer {
-    std::vector<double> EigValues; // all M, decreasing
+    std::vector<double> EigValues; // all M (the first P of the fast method), decreasing
     int Components = 0;            // P
     bool OfferMean = false;
     std::vector<int> Chosen; // components that start in the chosen list (the grouping window's)
+    double Total = 0.0;      // the sum of all M eigenvalues; 0: the sum of EigValues
 };
 
 // P + 1 flags: index 0 the mean, p component p.

@@ -17,6 +17,7 @@ TComponentOffer ComponentOfferOf(const TMathem& engine) {
     if (!d) return offer;
     offer.EigValues = *d->EigValues;
     offer.Components = d->ComponentCount;
+    offer.Total = d->Trace;
     offer.OfferMean = d->CenterOnce || d->CenterTwice;
     return offer;
 }

@@ -3,6 +3,8 @@
 #include "chain_fixture.h"
 
 #include "shell/core/text_numbers.h"
+#include "stages/component_chooser.h"
+#include "stages/stage_reconst.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -93,6 +95,37 @@ TEST_F(ChainTest, DecompositionShowsItsFiveWindowsWithTheFirstInFront) {
     EXPECT_EQ(s.Graph1D.CommonLow, list.At(6).FirstSet.Minimum);
     // Every decomposition dialog shows the largest number of components again.
     EXPECT_EQ(dialogs.LastDecompShown->Components, 20);
+}
+
+// The fast method: the first P components only, the report line naming it, and shares of the
+// whole trace in the reconstruction's offer (as the exact method gives them).
+TEST_F(ChainTest, FastDecompositionKeepsTheSharesOfTheWholeTrace) {
+    Load(WavySeries(100));
+    dialogs.Decomposition = TDecompParams{0, 20, 20, 1, true, 6};
+    ASSERT_TRUE(chain->RunDecomposition());
+    const std::vector<double> exactShares = *engine.Decomposition()->EigPercents;
+    EXPECT_FALSE(report.Lines().join('\n').contains("Method :"));
+
+    dialogs.Decomposition = TDecompParams{0, 20, 5, 1, true, 6, true};
+    ASSERT_TRUE(chain->RunDecomposition());
+    const auto d = engine.Decomposition();
+    ASSERT_TRUE(d->Fast);
+    ASSERT_EQ(d->EigValues->size(), 5u);
+    EXPECT_EQ(chain->Results().At(5).FirstSet.Count(), 5);
+    const QString lines = report.Lines().join('\n');
+    EXPECT_TRUE(lines.contains("  Method : fast, the first 5 components.")) << lines.toStdString();
+    // The next show proposes the largest number for the method: L - 2 for fast.
+    EXPECT_EQ(PrepareDecompParams(*dialogs.Decomposition, 100).Components, 18);
+
+    const TComponentOffer offer = ComponentOfferOf(engine);
+    ASSERT_EQ(offer.EigValues.size(), 5u);
+    dialogs.Reconstruction = FlagsOf(5, {1, 2, 3}, true);
+    ASSERT_TRUE(chain->RunReconstruction());
+    const TComponentChooser chooser(offer);
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_NEAR((*d->EigPercents)[p - 1], exactShares[p - 1], 1e-7);
+        EXPECT_EQ(chooser.Available()[p].Text, ComponentLineText(p, exactShares[p - 1]));
+    }
 }
 
 TEST_F(ChainTest, CovarianceLegendFollowsNormalisationAndCentring) {

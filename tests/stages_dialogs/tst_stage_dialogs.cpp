@@ -12,6 +12,7 @@
 #include "stages/dialogs/stage_dialogs_qt.h"
 
 #include <QButtonGroup>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -131,6 +132,45 @@ private slots:
         QCOMPARE(dlg.Params().Normalize, false);
     }
 
+    // The method of "In addition ...": fast proposes at most L - 2 components, has no
+    // precision, and the choice stays for the next show and the next change of the lag.
+    void additionalMethodChoice() {
+        TFormPrmConstrn dlg;
+        dlg.Prepare(PrepareDecompParams(TDecompParams{}, 100));
+        int fastMaximum = 0;
+        bool precisionEnabled = true;
+        dlg.AdditionalHook = [&](TFormParConstrAdd& add) {
+            if (add.Method->checkedId() != 0) return false;
+            add.ChBox_MaxCountPC->click();
+            add.Method->button(1)->click();
+            fastMaximum = add.SpEd_CountPC->maximum();
+            precisionEnabled = add.SpEd_Exact->isEnabled();
+            if (add.SpEd_CountPC->value() != fastMaximum) return false; // "Maximum" follows
+            add.ChBox_MaxCountPC->click();
+            add.SpEd_CountPC->setValue(5);
+            return true;
+        };
+        dlg.AskAdditional();
+        QCOMPARE(fastMaximum, 18);
+        QVERIFY(!precisionEnabled);
+        QVERIFY(dlg.Params().Fast);
+        QCOMPARE(dlg.Params().Components, 5);
+        dlg.SpEd_MrvLen->setValue(90);
+        QCOMPARE(dlg.Params().Components, 11);
+        dlg.SpEd_MrvLen->setValue(30);
+        QCOMPARE(dlg.Params().Components, 28);
+        // Back to exact: the maximum is min(L, K) again.
+        dlg.AdditionalHook = [&](TFormParConstrAdd& add) {
+            if (add.Method->checkedId() != 1 || add.SpEd_Exact->isEnabled()) return false;
+            add.Method->button(0)->click();
+            fastMaximum = add.SpEd_CountPC->maximum();
+            return add.SpEd_Exact->isEnabled();
+        };
+        dlg.AskAdditional();
+        QCOMPARE(fastMaximum, 30);
+        QVERIFY(!dlg.Params().Fast);
+    }
+
     void lagFieldTakesAtMostThreeTypedDigits() {
         TFormPrmConstrn dlg;
         dlg.Prepare(PrepareDecompParams(TDecompParams{}, 8000));
@@ -144,7 +184,7 @@ private slots:
 
     void maximumFixesTheCountUntilTheNextOpening() {
         TFormParConstrAdd add;
-        add.Prepare(11, 5, 6);
+        add.Prepare(11, 9, 5, 6, false);
         QCOMPARE(add.SpEd_CountPC->value(), 5);
         QVERIFY(add.SpEd_CountPC->isEnabled());
         add.ChBox_MaxCountPC->click();
@@ -153,13 +193,13 @@ private slots:
         add.ChBox_MaxCountPC->click();
         QVERIFY(add.SpEd_CountPC->isEnabled());
         add.ChBox_MaxCountPC->click();
-        add.Prepare(11, 5, 6);
+        add.Prepare(11, 9, 5, 6, false);
         QVERIFY(!add.ChBox_MaxCountPC->isChecked());
         QVERIFY(add.SpEd_CountPC->isEnabled());
         // A count above the maximum comes down to it; with a maximum of 2 nothing to choose.
-        add.Prepare(4, 20, 6);
+        add.Prepare(4, 2, 20, 6, false);
         QCOMPARE(add.SpEd_CountPC->value(), 4);
-        add.Prepare(2, 2, 6);
+        add.Prepare(2, 1, 2, 6, false);
         QVERIFY(!add.SpEd_CountPC->isEnabled());
         add.ChBox_MaxCountPC->click();
         add.ChBox_MaxCountPC->click();

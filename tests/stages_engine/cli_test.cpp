@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace marv {
 namespace {
 
@@ -344,6 +346,66 @@ TEST(Cli, GroupingRefusals) {
     const CliResult noOut = RunTool({Example("co2.dat"), "--lag", "24", "--wcorr"});
     EXPECT_EQ(noOut.status, 2);
     EXPECT_TRUE(noOut.err.contains("--wcorr needs --out")) << noOut.err.toStdString();
+}
+
+// A series longer than the exact solver takes, through the fast one: a sine of period 50 over a
+// constant lies in the span of two eigenvectors, so those two carry the whole trace and give
+// the series back.
+TEST(Cli, FastSolverTakesALongSeries) {
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("long.dat");
+    const int n = 12000;
+    std::vector<double> x(n);
+    for (int t = 0; t < n; ++t)
+        x[t] = 5 + 2 * std::sin(2 * M_PI * t / 50);
+    WriteSeries(file, x);
+    const QString out = QDir(dir.path()).filePath("out");
+    const CliResult r =
+        RunTool({file, "--lag", "500", "--solver", "fast", "--components", "4", "--normalize", "no",
+                 "--reconstruct", "1-2", "--mean", "--out", out});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("  Method : fast, the first 4 components.")) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains("Precision"));
+    const auto values = ReadRows(QDir(out).filePath("eigenvalues.txt"));
+    ASSERT_EQ(values.size(), 4u);
+    // Each column of 11501 points of the sine has nearly the variance 2 of the whole sine.
+    const auto cumulative = ReadRows(QDir(out).filePath("cumulative.txt"));
+    EXPECT_NEAR(cumulative[1][0], 100.0, 1e-7);
+    EXPECT_NEAR(values[0][0] + values[1][0], 500 * 2.0, 0.5);
+    EXPECT_EQ(ReadRows(QDir(out).filePath("eigenvectors.txt")).size(), 500u);
+    EXPECT_EQ(ReadRows(QDir(out).filePath("components.txt")).size(), std::size_t{n - 500 + 1});
+    const auto rec = ReadRows(QDir(out).filePath("reconstructed.txt"));
+    ASSERT_EQ(rec.size(), std::size_t{n});
+    for (int t = 0; t < n; t += 7)
+        ASSERT_NEAR(rec[t][0], x[t], 1e-7 * 7) << t;
+
+    // The exact solver keeps its limit.
+    const CliResult exact = RunTool({file, "--lag", "500"});
+    EXPECT_EQ(exact.status, 1);
+    EXPECT_TRUE(exact.err.contains("[3..8125]")) << exact.err.toStdString();
+}
+
+TEST(Cli, FastSolverRefusals) {
+    struct Case {
+        QStringList args;
+        QString message;
+    } cases[] = {
+        {{"--lag", "24", "--solver", "fast", "--components", "23"},
+         "The fast method finds fewer than L - 1 components: at most 22 at this lag."},
+        {{"--lag", "24", "--solver", "fast", "--components", "22", "--precision", "6"},
+         "--precision belongs to the exact solver"},
+        {{"--lag", "24", "--solver", "quick"}, "--solver expects exact or fast"},
+        {{"--lag", "24", "--solver", "fast", "--pictures", "/tmp"}, "need the exact solver"},
+        {{"--lag", "9000"}, "--lag expects a whole number from 2 to 8190"},
+        {{"--lag", "9000", "--solver", "fast"}, "--lag must not exceed N - 1 = 467"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliResult r = RunTool(QStringList{Example("co2.dat")} + c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains("Decomposition of current series is made."));
+    }
 }
 
 } // namespace

@@ -501,4 +501,13 @@ inline constexpr int SuggestedGroups = 1316;
 inline constexpr int NoTrendFound = 1317;
 inline constexpr int NoSeasonFound = 1318;
 
+// The fast truncated decomposition.
+inline constexpr int FastTooManyComponents = 1400;
+inline constexpr int FastTooLarge = 1401;
+inline constexpr int FastNoConvergence = 1402;
+inline constexpr int MethodFastLine = 1403;
+inline constexpr int SolverGroup = 1405;
+inline constexpr int SolverExact = 1406;
+inline constexpr int SolverFast = 1407;
+
 } // namespace marv::txt

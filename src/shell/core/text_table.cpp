@@ -473,6 +473,13 @@ constexpr TextPair kTexts[] = {
     {1316, "  Предлагаемые группы: ", "  Suggested groups: "},
     {1317, "Среди компонент не найден тренд.", "No trend was found among the components."},
     {1318, "Среди компонент не найдено гармонических пар.", "No harmonic pair was found among the components."},
+    {1400, "Быстрый метод находит меньше L - 1 компонент: при этой длине окна не более %d.", "The fast method finds fewer than L - 1 components: at most %d at this lag."},
+    {1401, "Слишком много компонент для быстрого метода при этой длине окна: не более %d.", "Too many components for the fast method at this lag: at most %d."},
+    {1402, "Быстрое разложение не сошлось за %d перезапусков; результатов нет.", "The fast decomposition did not converge within %d restarts; no results are kept."},
+    {1403, "  Метод : быстрый, первые %d компонент.", "  Method : fast, the first %d components."},
+    {1405, "Метод:", "Method:"},
+    {1406, "Точный", "Exact"},
+    {1407, "Быстрый (первые P)", "Fast (the first P)"},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "stages/dialogs/stage_help.h"
 #include "stages/stage_params.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -25,6 +27,18 @@ TFormParConstrAdd::TFormParConstrAdd(QWidget* parent)
     SpEd_Exact->setObjectName("SpEd_Exact");
     SpEd_Exact->setRange(1, MaxPrecisionDigits);
     SpEd_Exact->findChild<QLineEdit*>()->setReadOnly(true); // changed by its arrows only
+    RGrp_Method = new QGroupBox;
+    RGrp_Method->setObjectName("RGrp_Method");
+    Method = new QButtonGroup(RGrp_Method);
+    auto* methods = new QVBoxLayout(RGrp_Method);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QRadioButton(RGrp_Method);
+        Method->addButton(b, i);
+        methods->addWidget(b);
+    }
+    Method->button(0)->setChecked(true);
+    connect(Method, &QButtonGroup::idClicked, this, [this] { MethodChanged(); });
+
     auto* exact = new QHBoxLayout;
     exact->addWidget(Lab_Exact);
     exact->addWidget(SpEd_Exact);
@@ -52,6 +66,7 @@ TFormParConstrAdd::TFormParConstrAdd(QWidget* parent)
     connect(ChBox_MaxCountPC, &QCheckBox::clicked, this, [this] { MaximumClicked(); });
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RGrp_Method);
     layout->addLayout(exact);
     layout->addWidget(GroupBox1);
     layout->addWidget(buttons);
@@ -66,17 +81,32 @@ void TFormParConstrAdd::ApplyTexts() {
     GroupBox1->setTitle(LoadText(txt::NumberOfComponents));
     ChBox_MaxCountPC->setText(LoadText(txt::MaximumItem));
     Label1->setText(LoadText(txt::CountLabel));
+    RGrp_Method->setTitle(LoadText(txt::SolverGroup));
+    Method->button(0)->setText(LoadText(txt::SolverExact));
+    Method->button(1)->setText(LoadText(txt::SolverFast));
     if (auto* box = findChild<QDialogButtonBox*>())
         box->button(QDialogButtonBox::Cancel)->setText(LoadText(txt::Cancel));
 }
 
-void TFormParConstrAdd::Prepare(int maximum, int components, int precision) {
-    maximum_ = maximum;
-    SpEd_CountPC->setMaximum(std::max(MinComponentCount, maximum));
-    SpEd_CountPC->setEnabled(MinComponentCount < maximum);
+void TFormParConstrAdd::Prepare(int exactMaximum, int fastMaximum, int components, int precision,
+                                bool fast) {
+    exactMaximum_ = exactMaximum;
+    fastMaximum_ = fastMaximum;
+    Method->button(fast ? 1 : 0)->setChecked(true);
+    ChBox_MaxCountPC->setChecked(false);
+    MethodChanged();
     SpEd_CountPC->setValue(components);
     SpEd_Exact->setValue(precision);
-    ChBox_MaxCountPC->setChecked(false);
+}
+
+int TFormParConstrAdd::Maximum() const {
+    return Fast() ? fastMaximum_ : exactMaximum_;
+}
+
+void TFormParConstrAdd::MethodChanged() {
+    SpEd_CountPC->setMaximum(std::max(MinComponentCount, Maximum()));
+    SpEd_Exact->setEnabled(!Fast());
+    MaximumClicked();
 }
 
 void TFormParConstrAdd::MaximumClicked() {
@@ -84,7 +114,7 @@ void TFormParConstrAdd::MaximumClicked() {
         SpEd_CountPC->setValue(SpEd_CountPC->maximum());
         SpEd_CountPC->setEnabled(false);
     } else {
-        SpEd_CountPC->setEnabled(MinComponentCount < maximum_);
+        SpEd_CountPC->setEnabled(MinComponentCount < Maximum());
     }
 }
 
@@ -94,6 +124,10 @@ int TFormParConstrAdd::Components() const {
 
 int TFormParConstrAdd::Precision() const {
     return SpEd_Exact->value();
+}
+
+bool TFormParConstrAdd::Fast() const {
+    return Method->checkedId() == 1;
 }
 
 } // namespace marv

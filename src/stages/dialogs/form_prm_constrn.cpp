@@ -120,16 +120,18 @@ void TFormPrmConstrn::Prepare(const TDecompParams& params) {
 
 void TFormPrmConstrn::LagChanged(int lag) {
     params_.Lag = lag;
-    params_.Components = MaxComponents(lag, params_.SeriesLength);
+    params_.Components = MaxComponents(lag, params_.SeriesLength, params_.Fast);
 }
 
 void TFormPrmConstrn::AskAdditional() {
     params_.Lag = SpEd_MrvLen->value();
-    const int maximum = MaxComponents(params_.Lag, params_.SeriesLength);
-    additional_->Prepare(maximum, params_.Components, params_.Precision);
+    additional_->Prepare(MaxComponents(params_.Lag, params_.SeriesLength, false),
+                         MaxComponents(params_.Lag, params_.SeriesLength, true), params_.Components,
+                         params_.Precision, params_.Fast);
     if (!AdditionalHook(*additional_)) return;
     params_.Precision = additional_->Precision();
     params_.Components = additional_->Components();
+    params_.Fast = additional_->Fast();
 }
 
 void TFormPrmConstrn::accept() {

@@ -1,5 +1,6 @@
 #include "stages/engine/engine_report.h"
 
+#include "shell/core/text_numbers.h"
 #include "shell/core/texts.h"
 #include "stages/engine/mathem.h"
 
@@ -63,7 +64,7 @@ QString CenteringWord(int centering) {
 }
 
 QStringList DecompositionReportLines(int lag, int centering, bool normDone, int precisionDigits,
-                                     int components) {
+                                     int components, bool fast) {
     const double eps = std::pow(10.0, -precisionDigits);
     QStringList lines;
     lines << QString();
@@ -72,8 +73,12 @@ QStringList DecompositionReportLines(int lag, int centering, bool normDone, int 
     lines << QStringLiteral("  %1 %2").arg(LoadText(TxtLag)).arg(lag);
     lines << QStringLiteral("  %1 %2.").arg(LoadText(TxtCenter), CenteringWord(centering));
     lines << QStringLiteral("  %1 %2.").arg(LoadText(TxtNormalize), YesNo(normDone));
-    lines << QStringLiteral("  %1 : %2")
-                 .arg(LoadText(TxtPrecision), QString::number(eps, 'f', precisionDigits));
+    if (fast)
+        lines << LoadText(txt::MethodFastLine)
+                     .replace(QStringLiteral("%d"), QString::number(components));
+    else
+        lines << QStringLiteral("  %1 : %2")
+                     .arg(LoadText(TxtPrecision), QString::number(eps, 'f', precisionDigits));
     lines << QStringLiteral("  %1 %2").arg(LoadText(TxtComponentCount)).arg(components);
     return lines;
 }

@@ -12,9 +12,10 @@ namespace marv {
 QString CenteringWord(int centering);
 
 // The lines the decomposition adds to the report (an empty line first). precisionDigits is the
-// solver precision in digits (eps = 10^-digits).
+// solver precision in digits (eps = 10^-digits). The fast method has no precision: its line
+// names the method instead.
 QStringList DecompositionReportLines(int lag, int centering, bool normDone, int precisionDigits,
-                                     int components);
+                                     int components, bool fast = false);
 // "DECOMP. - M = 20,Cent.(yes),Norm.(yes);"
 QString DecompositionCaption(int lag, int centering, bool normDone);
 

@@ -1,5 +1,7 @@
 #include "stages/engine/lag_covariance.h"
 
+#include "stages/engine/task_team.h"
+
 #include <cmath>
 
 namespace marv {
@@ -167,6 +169,73 @@ void LagCovariance(const TLagStatistics& st, int centering, bool normalize, TPac
     covFunction.assign(l, 0.0);
     for (int d = 0; d < l; ++d)
         covFunction[d] = covSum[d] / (l - d);
+}
+
+std::vector<double> CovarianceFunction(const TLagStatistics& st, int centering, bool normalize) {
+    const int l = st.L, k = st.K;
+    const double kk = k;
+    const std::vector<double>& y = st.Shifted;
+    const std::vector<double>& dev = st.Deviations;
+    std::vector<double> sm(l);
+    for (int j = 0; j < l; ++j)
+        sm[j] = st.ColumnSums[j] / kk;
+    auto scaled = [&](int i, int j, double v) { return normalize ? v / (dev[i] * dev[j]) : v; };
+
+    // Every subdiagonal is summed on its own (in the order LagCovariance sums it), and the
+    // subdiagonals are shared out among the threads.
+    TTaskTeam team;
+    const int tasks = 4 * (team.Workers() + 1);
+    auto forEachLag = [&](int first, int count, const std::function<void(int)>& body) {
+        team.Run(
+            [&](int task) {
+                for (int h = first + task; h < count; h += tasks)
+                    body(h);
+            },
+            tasks);
+    };
+
+    // The double-centred entries expand as LagCovariance expands them.
+    std::vector<double> u(l, 0.0), a(l, 0.0);
+    double rr = 0.0;
+    if (centering == 2) {
+        const std::vector<double>& rm = st.ShiftedRowMeans;
+        forEachLag(0, l, [&](int i) {
+            double s = 0.0;
+            for (int t = 0; t < k; ++t)
+                s += rm[t] * y[t + i];
+            u[i] = s;
+            a[i] = sm[i] - st.ShiftedGrandMean;
+        });
+        for (int t = 0; t < k; ++t)
+            rr += rm[t] * rm[t];
+    }
+    auto entry = [&](int i, int j, double raw) {
+        if (centering == 2) return scaled(i, j, (raw - u[i] - u[j] + rr) / kk - a[i] * a[j]);
+        return scaled(i, j, raw / kk - sm[i] * sm[j]);
+    };
+
+    std::vector<double> covSum(l, 0.0);
+    forEachLag(1, l, [&](int h) {
+        double r = 0.0;
+        for (int t = 0; t < k; ++t)
+            r += y[t] * y[t + h];
+        double sum = entry(h, 0, r);
+        for (int m = 1; m + h < l; ++m) {
+            r += y[k + m - 1] * y[k + m - 1 + h] - y[m - 1] * y[m - 1 + h];
+            sum += entry(m + h, m, r);
+        }
+        covSum[h] = sum;
+    });
+    for (int i = 0; i < l; ++i) {
+        if (centering == 2)
+            covSum[0] += entry(i, i, st.ColumnSquares[i]);
+        else
+            covSum[0] += normalize ? 1.0 : dev[i] * dev[i];
+    }
+    std::vector<double> covFunction(l);
+    for (int d = 0; d < l; ++d)
+        covFunction[d] = covSum[d] / (l - d);
+    return covFunction;
 }
 
 } // namespace marv

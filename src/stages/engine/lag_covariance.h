@@ -38,4 +38,8 @@ TLagStatistics LagStatistics(std::span<const double> x, int lag, bool rows);
 void LagCovariance(const TLagStatistics& st, int centering, bool normalize, TPackedSymmetric& c,
                    std::vector<double>& covFunction, const std::function<void(int)>& gauge);
 
+// covFunction alone, as LagCovariance fills it, without the matrix: O(L (K + L)) time and O(L)
+// memory.
+std::vector<double> CovarianceFunction(const TLagStatistics& st, int centering, bool normalize);
+
 } // namespace marv

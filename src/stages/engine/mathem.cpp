@@ -1,11 +1,13 @@
 #include "stages/engine/mathem.h"
 
+#include "shell/core/abort.h"
 #include "shell/core/text_numbers.h"
 #include "shell/core/ui_services.h"
 #include "stages/engine/fft_projection.h"
 #include "stages/engine/forecast_solver.h"
 #include "stages/engine/jacobi.h"
 #include "stages/engine/lag_covariance.h"
+#include "stages/engine/leading_eigen.h"
 #include "stages/engine/task_team.h"
 
 #include <algorithm>
@@ -19,7 +21,7 @@ namespace {
 
 constexpr double EigenFloor = 1e-16;
 constexpr int ComponentsPerTask = 4;
-constexpr int MaxVectorLength = 8191;
+constexpr int MaxVectorLength = MaxExactSeriesLength;
 
 bool AllFinite(std::span<const double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -99,13 +101,77 @@ void PrincipalComponents(TDecomposition& d, const TLagStatistics& st,
     }
 }
 
-void CheckDecomposeArguments(int n, int lag, int components) {
-    if (n < 3 || n > MaxVectorLength)
-        throw std::invalid_argument("the series must hold 3 to 8191 values");
+// The covariance function of the fast method is left out above this many products: it is the
+// one result that needs every entry of the matrix.
+constexpr double MaxCovFunctionWork = 2e8;
+
+void CheckDecomposeArguments(int n, int lag, int components, int maxLength = MaxVectorLength) {
+    if (n < 3 || n > maxLength)
+        throw std::invalid_argument("the series is too short or too long to decompose");
     if (lag < 2 || lag > n - 1) throw std::invalid_argument("the lag must lie between 2 and N - 1");
     const int k = n - lag + 1;
     if (components < 1 || components > std::min(lag, k))
         throw std::invalid_argument("the number of components must lie between 1 and min(L, K)");
+}
+
+// A decomposition's parameters and the column (and row) statistics of its series; normalisation
+// is dropped, with notice text 372, when a column has zero deviation.
+std::shared_ptr<TDecomposition> StartDecomposition(std::span<const double> series, int lag,
+                                                   int components, bool normalize, int centering,
+                                                   const TEngineNotice& notice,
+                                                   TLagStatistics& st) {
+    const int n = static_cast<int>(series.size());
+    auto d = std::make_shared<TDecomposition>();
+    d->SeriesLength = n;
+    d->Lag = lag;
+    d->VectorCount = n - lag + 1;
+    d->Rank = lag < d->VectorCount ? lag : d->VectorCount;
+    d->ComponentCount = components;
+    d->CenterOnce = centering == CenteringOnce;
+    d->CenterTwice = centering == CenteringTwice;
+    d->Input = ShareValues(series);
+
+    st = LagStatistics(series, lag, d->CenterTwice);
+    RequireFinite(st.Shifted);
+    RequireFinite(st.Means);
+    RequireFinite(st.Deviations);
+    RequireFinite(st.RowMeans);
+    d->Normalize = normalize;
+    if (normalize && st.ZeroDeviation) {
+        d->Normalize = false;
+        d->NormalizationDropped = true;
+        if (notice) notice(txt::CantNormalize, MsgInformation);
+    }
+    d->GrandMean = st.GrandMean;
+    return d;
+}
+
+// The eigenvalue series (values below EigenFloor count as zero) with the shares of total, and
+// the statistics every decomposition keeps.
+void FinishDecomposition(TDecomposition& d, const TLagStatistics& st, std::vector<double> values,
+                         double total, std::vector<double> covFunction,
+                         std::vector<std::vector<double>> vectors) {
+    const int count = static_cast<int>(values.size());
+    std::vector<double> roots(count), logs(count), percents(count), cumulative(count);
+    for (int i = 0; i < count; ++i) {
+        roots[i] = std::sqrt(values[i]);
+        logs[i] = std::log(values[i] < EigenFloor ? EigenFloor : values[i]);
+        percents[i] = total > 0 ? 100.0 * values[i] / total : 0.0;
+        cumulative[i] = (i == 0 ? 0.0 : cumulative[i - 1]) + percents[i];
+    }
+    d.Trace = total;
+    d.EigValues = ShareValues(std::move(values));
+    d.EigRoots = ShareValues(std::move(roots));
+    d.EigLogs = ShareValues(std::move(logs));
+    d.EigPercents = ShareValues(std::move(percents));
+    d.EigCumulative = ShareValues(std::move(cumulative));
+    d.Means = ShareValues(st.Means);
+    d.Deviations = ShareValues(st.Deviations);
+    d.CovFunction = ShareValues(std::move(covFunction));
+    d.RowMeans = ShareValues(d.CenterTwice ? st.RowMeans : std::vector<double>{});
+    d.EigVectors.reserve(vectors.size());
+    for (auto& v : vectors)
+        d.EigVectors.push_back(ShareValues(std::move(v)));
 }
 
 } // namespace
@@ -122,34 +188,12 @@ void TMathem::Clear() {
 bool TMathem::Decompose(std::span<const double> series, int lag, int components, bool normalize,
                         int centering, double eps, IProgress& progress,
                         const TEngineNotice& notice) {
-    const int n = static_cast<int>(series.size());
-    CheckDecomposeArguments(n, lag, components);
+    CheckDecomposeArguments(static_cast<int>(series.size()), lag, components);
     Clear();
-
-    auto d = std::make_shared<TDecomposition>();
-    d->SeriesLength = n;
-    d->Lag = lag;
-    d->VectorCount = n - lag + 1;
-    d->Rank = lag < d->VectorCount ? lag : d->VectorCount;
-    d->ComponentCount = components;
+    TLagStatistics st;
+    auto d = StartDecomposition(series, lag, components, normalize, centering, notice, st);
     d->Precision = eps;
-    d->CenterOnce = centering == CenteringOnce;
-    d->CenterTwice = centering == CenteringTwice;
-    d->Input = ShareValues(series);
-
     const int l = lag, m = d->Rank;
-    TLagStatistics st = LagStatistics(series, l, d->CenterTwice);
-    RequireFinite(st.Shifted);
-    RequireFinite(st.Means);
-    RequireFinite(st.Deviations);
-    RequireFinite(st.RowMeans);
-    d->Normalize = normalize;
-    if (normalize && st.ZeroDeviation) {
-        d->Normalize = false;
-        d->NormalizationDropped = true;
-        if (notice) notice(txt::CantNormalize, MsgInformation);
-    }
-    d->GrandMean = st.GrandMean;
 
     // The lag-covariance matrix.
     TPackedSymmetric cov;
@@ -206,32 +250,61 @@ bool TMathem::Decompose(std::span<const double> series, int lag, int components,
     for (double& v : values)
         if (v < EigenFloor) v = 0.0;
     const double total = std::accumulate(values.begin(), values.end(), 0.0);
-    std::vector<double> roots(m), logs(m), percents(m), cumulative(m);
-    for (int i = 0; i < m; ++i) {
-        roots[i] = std::sqrt(values[i]);
-        logs[i] = std::log(values[i] < EigenFloor ? EigenFloor : values[i]);
-        percents[i] = total > 0 ? 100.0 * values[i] / total : 0.0;
-        cumulative[i] = (i == 0 ? 0.0 : cumulative[i - 1]) + percents[i];
-    }
     // The eigenvalues may be finite while their sum is not.
     if (!std::isfinite(total)) throw EMathem(MathemText::ValuesOverflow);
     progress.Step(50);
 
     PrincipalComponents(*d, st, vectors, progress);
+    FinishDecomposition(*d, st, std::move(values), total, std::move(covFunction),
+                        std::move(vectors));
+    decomposition_ = std::move(d);
+    return decomposition_->Normalize;
+}
 
-    d->EigValues = ShareValues(std::move(values));
-    d->EigRoots = ShareValues(std::move(roots));
-    d->EigLogs = ShareValues(std::move(logs));
-    d->EigPercents = ShareValues(std::move(percents));
-    d->EigCumulative = ShareValues(std::move(cumulative));
-    d->Means = ShareValues(st.Means);
-    d->Deviations = ShareValues(st.Deviations);
-    d->CovFunction = ShareValues(std::move(covFunction));
-    d->RowMeans = ShareValues(d->CenterTwice ? st.RowMeans : std::vector<double>{});
-    d->EigVectors.reserve(m);
-    for (auto& v : vectors)
-        d->EigVectors.push_back(ShareValues(std::move(v)));
+bool TMathem::DecomposeFast(std::span<const double> series, int lag, int components, bool normalize,
+                            int centering, IProgress& progress, const TEngineNotice& notice) {
+    CheckDecomposeArguments(static_cast<int>(series.size()), lag, components, MaxFastSeriesLength);
+    Clear();
+    TLagStatistics st;
+    auto d = StartDecomposition(series, lag, components, normalize, centering, notice, st);
+    d->Fast = true;
+    const int l = lag, p = components;
 
+    const double trace = LagCovarianceTrace(st, centering, d->Normalize);
+    if (!std::isfinite(trace)) throw EMathem(MathemText::ValuesOverflow);
+    if (!(trace > 0)) throw EMathem(MathemText::ZeroMatrix);
+    progress.Step(5);
+
+    // The gauge moves by 5 up to 40 every basis-length of products (about one restart), and
+    // every product gives Stop its chance.
+    const long long perStep = LanczosBasisSize(l, std::max(1, std::min(p, l - 2)));
+    TLeadingEigen eigen =
+        LeadingEigenpairs(st, centering, d->Normalize, p, trace, [&](long long products) {
+            if (progress.StopRequested()) throw EAbort();
+            if (products % perStep == 0) {
+                const int cur = progress.Current();
+                progress.Step(cur < 40 ? cur + 5 : cur);
+            }
+        });
+    d->Sweeps = eigen.Restarts;
+    progress.Step(45);
+
+    std::vector<double> covFunction;
+    if (static_cast<double>(l) * (d->VectorCount + l) <= MaxCovFunctionWork) {
+        covFunction = CovarianceFunction(st, centering, d->Normalize);
+        RequireFinite(covFunction);
+    }
+
+    RequireFinite(eigen.Values);
+    for (const auto& v : eigen.Vectors)
+        RequireFinite(v);
+    for (double& v : eigen.Values)
+        if (v < EigenFloor) v = 0.0;
+    progress.Step(50);
+
+    PrincipalComponents(*d, st, eigen.Vectors, progress);
+    FinishDecomposition(*d, st, std::move(eigen.Values), trace, std::move(covFunction),
+                        std::move(eigen.Vectors));
     decomposition_ = std::move(d);
     return decomposition_->Normalize;
 }

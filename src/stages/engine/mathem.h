@@ -36,22 +36,25 @@ struct TDecomposition {
     bool NormalizationDropped = false; // asked for but impossible (a column of zero deviation)
     bool CenterOnce = false;
     bool CenterTwice = false;
-    double Precision = 0.0; // eps of the solver
+    bool Fast = false;      // the leading P eigenpairs only, by the truncated solver
+    double Precision = 0.0; // eps of the solver (exact method)
     double GrandMean = 0.0; // double centring only
     int Sweeps = 0;
     long long Rotations = 0;
 
-    TSharedValues Input;                   // N: the series decomposed
-    TSharedValues RowMeans;                // K: double centring only, else empty
-    TSharedValues Means;                   // L
-    TSharedValues Deviations;              // L
-    TSharedValues CovFunction;             // L
-    TSharedValues EigValues;               // M, decreasing
-    TSharedValues EigRoots;                // M
-    TSharedValues EigLogs;                 // M
-    TSharedValues EigPercents;             // M
-    TSharedValues EigCumulative;           // M
-    std::vector<TSharedValues> EigVectors; // M eigenvectors of L values
+    TSharedValues Input;       // N: the series decomposed
+    TSharedValues RowMeans;    // K: double centring only, else empty
+    TSharedValues Means;       // L
+    TSharedValues Deviations;  // L
+    TSharedValues CovFunction; // L
+    // The eigenvalue series and eigenvectors hold M values (P with the fast method).
+    TSharedValues EigValues; // decreasing
+    TSharedValues EigRoots;
+    TSharedValues EigLogs;
+    TSharedValues EigPercents; // of the trace
+    TSharedValues EigCumulative;
+    std::vector<TSharedValues> EigVectors; // eigenvectors of L values
+    double Trace = 0.0;                    // the sum of all M eigenvalues
     std::vector<TSharedValues> Components; // P principal components of K values
 };
 
@@ -89,6 +92,10 @@ inline int MaxForecastCount(int seriesLength) {
     return MaxForecastSeries - seriesLength;
 }
 
+// The longest series the exact method decomposes, and the fast one.
+inline constexpr int MaxExactSeriesLength = 8191;
+inline constexpr int MaxFastSeriesLength = 10'000'000;
+
 // Every computation fails with EMathem text 1002 (and keeps no results of its kind) when a
 // value of its statistics, matrix, eigenvalues, components or series is not finite: the values
 // of the series were too large for their squares and products.
@@ -106,6 +113,13 @@ public:
     bool Decompose(std::span<const double> series, int lag, int components, bool normalize,
                    int centering, double eps, IProgress& progress,
                    const TEngineNotice& notice = {});
+
+    // The same decomposition by the fast truncated method: only the P leading eigenpairs, found
+    // by a restarted Lanczos iteration on the matrix without forming it (N up to
+    // MaxFastSeriesLength, P below L - 1). Percents are of the whole trace. Stop is polled at
+    // every product with the matrix; a failure (texts 1400 to 1402) leaves no decomposition.
+    bool DecomposeFast(std::span<const double> series, int lag, int components, bool normalize,
+                       int centering, IProgress& progress, const TEngineNotice& notice = {});
 
     // Rebuilds the series from the flagged components (flags[0]: the mean removed by the
     // centring; flags[p]: component p; P + 1 flags, missing ones count as unset).

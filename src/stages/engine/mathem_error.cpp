@@ -21,6 +21,14 @@ QString FallbackText(MathemText text) {
                               "%d points can be forecast.");
     case MathemText::GroupingNeedsTwo:
         return QStringLiteral("Grouping needs at least two components.");
+    case MathemText::FastTooManyComponents:
+        return QStringLiteral("The fast method finds fewer than L - 1 components: at most %d at "
+                              "this lag.");
+    case MathemText::FastTooLarge:
+        return QStringLiteral("Too many components for the fast method at this lag: at most %d.");
+    case MathemText::FastNoConvergence:
+        return QStringLiteral("The fast decomposition did not converge within %d restarts; no "
+                              "results are kept.");
     }
     return {};
 }

@@ -8,12 +8,15 @@ namespace marv {
 
 // The texts the engine fails with.
 enum class MathemText : int {
-    ZeroMatrix = 373,       // "All elements of the correlation marix equal zero."
-    CantForecast = 374,     // "Can't forecast!"
-    NoForecast = 375,       // "It will be no forecast!"
-    ValuesOverflow = 1002,  // "The values of the series are too large: the computation overflows."
-    ForecastTooLong = 1003, // "... at most %d points can be forecast."
+    ZeroMatrix = 373,        // "All elements of the correlation marix equal zero."
+    CantForecast = 374,      // "Can't forecast!"
+    NoForecast = 375,        // "It will be no forecast!"
+    ValuesOverflow = 1002,   // "The values of the series are too large: the computation overflows."
+    ForecastTooLong = 1003,  // "... at most %d points can be forecast."
     GroupingNeedsTwo = 1300, // "Grouping needs at least two components."
+    FastTooManyComponents = 1400, // "The fast method finds fewer than L - 1 components: ..."
+    FastTooLarge = 1401,          // "Too many components for the fast method at this lag: ..."
+    FastNoConvergence = 1402,     // "The fast decomposition did not converge within %d ..."
 };
 
 // The text in the current language, its "%d" (if any) filled with number.
