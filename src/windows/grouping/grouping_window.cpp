@@ -69,7 +69,8 @@ TFormGrouping::TFormGrouping(TGroupingAid aid, std::vector<double> percents, QWi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    FillTable();
+    setFont(FontFromRec(InterfaceFont()));
+    FillTable(); // after the font: the columns take the width of their texts in it
     reconstruct_->setEnabled(false);
     connect(table_, &QTableWidget::itemSelectionChanged, this,
             [this] { reconstruct_->setEnabled(!SelectedComponents().empty()); });
@@ -77,7 +78,6 @@ TFormGrouping::TFormGrouping(TGroupingAid aid, std::vector<double> percents, QWi
         const std::vector<int> chosen = SelectedComponents();
         if (!chosen.empty() && OnReconstruct) OnReconstruct(chosen);
     });
-    setFont(FontFromRec(InterfaceFont()));
 }
 
 TFormGrouping::~TFormGrouping() = default;
@@ -107,6 +107,8 @@ void TFormGrouping::FillTable() {
         }
     }
     table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
+    table_->horizontalHeader()->setStretchLastSection(true);
 }
 
 std::vector<int> TFormGrouping::SelectedComponents() const {
