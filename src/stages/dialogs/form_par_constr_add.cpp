@@ -86,6 +86,9 @@ void TFormParConstrAdd::ApplyTexts() {
     Method->button(1)->setText(LoadText(txt::SolverFast));
     if (auto* box = findChild<QDialogButtonBox*>())
         box->button(QDialogButtonBox::Cancel)->setText(LoadText(txt::Cancel));
+    // The dialog is as wide as its controls: wide enough, too, for the frame to show the whole
+    // title beside its buttons (the Russian title is the longer one).
+    RGrp_Method->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 100);
 }
 
 void TFormParConstrAdd::Prepare(int exactMaximum, int fastMaximum, int components, int precision,
