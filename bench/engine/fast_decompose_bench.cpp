@@ -4,6 +4,8 @@
 #include "shell/core/ui_services.h"
 #include "stages/engine/mathem.h"
 
+#include "bench_series.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -13,17 +15,6 @@
 #include <vector>
 
 namespace {
-
-// A trend, two harmonics and noise.
-std::vector<double> TestSeries(int n) {
-    std::mt19937 gen(12345);
-    std::normal_distribution<double> noise(0.0, 0.5);
-    std::vector<double> x(n);
-    for (int t = 0; t < n; ++t)
-        x[t] = 0.002 * t + 3.0 * std::sin(2 * M_PI * t / 12.0) +
-               1.5 * std::sin(2 * M_PI * t / 57.3 + 0.4) + noise(gen);
-    return x;
-}
 
 double PeakResidentMegabytes() {
     rusage usage{};
