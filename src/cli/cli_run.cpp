@@ -186,7 +186,12 @@ private:
         if (!o_.imageOut.isEmpty()) imageStaged_ = staged_.File(o_.imageOut);
         if (Pictures()) staged_.CheckFolder(o_.picturesDir);
         if (Data()) staged_.CheckFolder(o_.dataDir);
-        if (Pdf()) pdfStaged_ = staged_.File(o_.pdfFile);
+        if (Pdf()) {
+            // Its folder is made when missing, as the result folders are.
+            const QFileInfo pdf(o_.pdfFile);
+            if (pdf.isDir()) throw Failure{QStringLiteral("%1 is a folder").arg(o_.pdfFile), 1};
+            pdfStaged_ = staged_.InFolder(pdf.path(), pdf.fileName());
+        }
         if (Writing()) {
             std::vector<const char*> names = {
                 "means.txt",        "deviations.txt", "covfunc.txt",  "eigenvalues.txt",

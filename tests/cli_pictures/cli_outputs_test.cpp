@@ -103,9 +103,11 @@ TEST(CliData, CsvHoldsExactValuesAndTheInternalLayoutItsCommentary) {
 
 TEST(CliPdf, OnePagePerWindowInsideTheMargins) {
     QTemporaryDir dir;
-    const QString pdf = dir.path() + "/all.pdf";
-    const Result r = RunTool(QStringList{Co2()} + Chain +
-                             QStringList{"--pdf", pdf, "--landscape", "--margins", "2,1,1,1"});
+    // The data files and the PDF in one folder that does not exist yet.
+    const QString out = dir.path() + "/out", pdf = out + "/all.pdf";
+    const Result r =
+        RunTool(QStringList{Co2()} + Chain +
+                QStringList{"--data", out, "--pdf", pdf, "--landscape", "--margins", "2,1,1,1"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QProcess info;
     info.start("pdfinfo", {pdf});
