@@ -447,11 +447,6 @@ std::optional<CliOptions> Parse(const QStringList& args, QString& error,
         error = "--precision belongs to the exact solver; --solver fast converges on its own";
         return std::nullopt;
     }
-    if (o.fast && (!o.picturesDir.isEmpty() || !o.dataDir.isEmpty() || !o.pdfFile.isEmpty())) {
-        error = "--solver fast writes its results with --out; --pictures, --data and --pdf "
-                "need the exact solver";
-        return std::nullopt;
-    }
     if (o.mean && o.centering == 0) {
         error = "--mean needs centring (--center yes or twice)";
         return std::nullopt;

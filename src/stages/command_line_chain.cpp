@@ -18,6 +18,7 @@ std::optional<TPresetStageDialogs> PresetFromOptions(const cli::CliOptions& o, i
     d.Centering = o.centering;
     d.Normalize = o.normalize;
     d.Precision = o.precision;
+    d.Fast = o.fast;
     preset.Decomposition = d;
     if (!o.reconstruct.isEmpty() || o.mean) preset.Reconstruction = plan->flags;
     if (o.forecast > 0) preset.Forecast = TForecastParams{o.forecast, o.method - 1};

@@ -129,6 +129,21 @@ TEST(CliPictures, TheFullChainDrawsNinePicturesNamedByPositionAndCaption) {
                             QDir(out).filePath("05-eigenvectors.png") + ".");
 }
 
+// The fast solver's chain draws the same positions, with its own report lines.
+TEST(CliPictures, TheFastSolverDrawsItsResultsToo) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("fast");
+    const QStringList chain = {"--lag",         "24",  "--solver", "fast", "--components", "6",
+                               "--reconstruct", "1-3", "--mean"};
+    const CliResult r = RunCli(QStringList{Co2()} + chain + QStringList{"--pictures", out});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(Entries(out), WithExtension(NinePositions.mid(0, 7), "png"));
+    EXPECT_TRUE(r.out.contains("Method : fast, the first 6 components.")) << r.out.toStdString();
+    const CliResult plain = RunCli(QStringList{Co2()} + chain);
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_TRUE(r.out.startsWith(plain.out)) << r.out.toStdString();
+}
+
 // Without a reconstruction only the decomposition's positions are drawn; each format gives files
 // a reader of that format takes.
 TEST(CliPictures, EachFormatWritesValidFilesOfTheComputedPositions) {

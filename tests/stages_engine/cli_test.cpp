@@ -395,7 +395,6 @@ TEST(Cli, FastSolverRefusals) {
         {{"--lag", "24", "--solver", "fast", "--components", "22", "--precision", "6"},
          "--precision belongs to the exact solver"},
         {{"--lag", "24", "--solver", "quick"}, "--solver expects exact or fast"},
-        {{"--lag", "24", "--solver", "fast", "--pictures", "/tmp"}, "need the exact solver"},
         {{"--lag", "9000"}, "--lag expects a whole number from 2 to 8190"},
         {{"--lag", "9000", "--solver", "fast"}, "--lag must not exceed N - 1 = 467"},
     };

@@ -1,8 +1,10 @@
 #include "stages/engine/lag_covariance.h"
 
+#include "stages/engine/fft_projection.h"
 #include "stages/engine/task_team.h"
 
 #include <cmath>
+#include <span>
 
 namespace marv {
 
@@ -181,8 +183,13 @@ std::vector<double> CovarianceFunction(const TLagStatistics& st, int centering, 
         sm[j] = st.ColumnSums[j] / kk;
     auto scaled = [&](int i, int j, double v) { return normalize ? v / (dev[i] * dev[j]) : v; };
 
-    // Every subdiagonal is summed on its own (in the order LagCovariance sums it), and the
-    // subdiagonals are shared out among the threads.
+    // The products of the first K values with the series at every lag are one correlation:
+    // each subdiagonal starts from its own and slides along from there. The subdiagonals are
+    // shared out among the threads.
+    TFftProjection firstRows(y, k);
+    TFftProjection::Work work(firstRows);
+    std::vector<double> start(l);
+    firstRows.Correlate(std::span<const double>(y).first(static_cast<size_t>(k)), start, work);
     TTaskTeam team;
     const int tasks = 4 * (team.Workers() + 1);
     auto forEachLag = [&](int first, int count, const std::function<void(int)>& body) {
@@ -199,13 +206,9 @@ std::vector<double> CovarianceFunction(const TLagStatistics& st, int centering, 
     double rr = 0.0;
     if (centering == 2) {
         const std::vector<double>& rm = st.ShiftedRowMeans;
-        forEachLag(0, l, [&](int i) {
-            double s = 0.0;
-            for (int t = 0; t < k; ++t)
-                s += rm[t] * y[t + i];
-            u[i] = s;
+        firstRows.Correlate(rm, u, work);
+        for (int i = 0; i < l; ++i)
             a[i] = sm[i] - st.ShiftedGrandMean;
-        });
         for (int t = 0; t < k; ++t)
             rr += rm[t] * rm[t];
     }
@@ -216,9 +219,7 @@ std::vector<double> CovarianceFunction(const TLagStatistics& st, int centering, 
 
     std::vector<double> covSum(l, 0.0);
     forEachLag(1, l, [&](int h) {
-        double r = 0.0;
-        for (int t = 0; t < k; ++t)
-            r += y[t] * y[t + h];
+        double r = start[h];
         double sum = entry(h, 0, r);
         for (int m = 1; m + h < l; ++m) {
             r += y[k + m - 1] * y[k + m - 1 + h] - y[m - 1] * y[m - 1 + h];
