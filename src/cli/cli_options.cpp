@@ -355,9 +355,9 @@ namespace {
 
 // The options of the chain, which the program takes too.
 const QStringList& ChainOptionNames() {
-    static const QStringList names = {"--lag",       "--center",     "--normalize",
-                                      "--precision", "--components", "--reconstruct",
-                                      "--mean",      "--forecast",   "--method"};
+    static const QStringList names = {"--lag",        "--center",      "--normalize", "--precision",
+                                      "--components", "--reconstruct", "--mean",      "--forecast",
+                                      "--method",     "--solver"};
     return names;
 }
 

@@ -66,7 +66,8 @@ const std::vector<OptionSpec>& OptionTable();
 std::optional<CliOptions> ParseArguments(const QStringList& args, QString& error);
 
 // The program's own command line: a data file and the options of the chain (--lag, --center,
-// --normalize, --precision, --components, --reconstruct, --mean, --forecast, --method), parsed
+// --normalize, --precision, --components, --reconstruct, --mean, --forecast, --method,
+// --solver), parsed
 // and checked exactly as marvolenti-cli does.
 std::optional<CliOptions> ParseProgramArguments(const QStringList& args, QString& error);
 

@@ -293,6 +293,10 @@ private slots:
         QTest::newRow("whole chain")
             << QStringList{"--lag", "24", "--reconstruct", "1-3", "--mean", "--forecast", "24"} << 9
             << QString();
+        QTest::newRow("fast solver with the grouping's words")
+            << QStringList{"--lag",        "36", "--solver",      "fast",
+                           "--components", "8",  "--reconstruct", "trend,season"}
+            << 7 << QString();
         QTest::newRow("unknown option")
             << QStringList{"--lag", "24", "--out", "x"} << 1 << "unknown option --out";
         QTest::newRow("lag beyond the series")

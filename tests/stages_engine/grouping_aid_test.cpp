@@ -255,6 +255,31 @@ TEST(GroupingAid, SuggestedGroupsOfKnownStructures) {
     }
 }
 
+// The fast method knows only the leading eigenvalues; its grouping of them is the exact one's.
+TEST(GroupingAid, FastDecompositionGroupsItsComponentsAsTheExactOne) {
+    const auto x = test::ExampleSeries("co2.dat");
+    const auto exact = Decompose(x, 36, 36, 1);
+    TMathem engine;
+    RecordingProgress progress;
+    engine.DecomposeFast(x, 36, 8, false, 1, progress);
+    RecordingProgress p1, p2;
+    const TGroupingAid all = ComputeGroupingAid(*exact, p1);
+    const TGroupingAid first = ComputeGroupingAid(*engine.Decomposition(), p2);
+    for (int c = 1; c <= 8; ++c) {
+        const TComponentGroup& a = all.Groups[all.GroupOf[c - 1]];
+        const TComponentGroup& b = first.Groups[first.GroupOf[c - 1]];
+        EXPECT_EQ(a.Kind, b.Kind) << c;
+        if (a.Kind != GroupKind::Noise) {
+            std::vector<int> within;
+            for (int m : a.Members)
+                if (m <= 8) within.push_back(m);
+            EXPECT_EQ(within, b.Members) << c;
+        }
+    }
+    EXPECT_EQ(first.TrendMembers(), std::vector<int>{1});
+    EXPECT_EQ(first.SeasonMembers(), (std::vector<int>{2, 3, 4, 5}));
+}
+
 TEST(GroupingAid, LineNamesTheGroupsInBothLanguages) {
     const std::vector<TComponentGroup> groups = {{GroupKind::Trend, 0.0, {1}},
                                                  {GroupKind::Harmonic, 12.04, {2, 3}},

@@ -322,8 +322,17 @@ TGroupingAid ComputeGroupingAid(const TDecomposition& d, IProgress& progress) {
     aid.Periods.resize(p);
     for (int c = 0; c < p; ++c)
         aid.Periods[c] = DominantPeriod(*d.EigVectors[c]);
-    aid.Groups = SuggestGroups(
-        aid.WCorrelations, aid.Periods, *d.EigValues, d.Lag, [&d](int first, int second) {
+    // The noise floor is read from the whole spectrum. The fast method knows only the leading
+    // eigenvalues: the others share what is left of the trace.
+    std::vector<double> spectrum = *d.EigValues;
+    if (static_cast<int>(spectrum.size()) < d.Rank && d.Trace > 0.0) {
+        const double known = std::accumulate(spectrum.begin(), spectrum.end(), 0.0);
+        const int rest = d.Rank - static_cast<int>(spectrum.size());
+        spectrum.insert(spectrum.end(), static_cast<size_t>(rest),
+                        std::max(0.0, (d.Trace - known) / rest));
+    }
+    aid.Groups =
+        SuggestGroups(aid.WCorrelations, aid.Periods, spectrum, d.Lag, [&d](int first, int second) {
             return PairPeriod(*d.EigVectors[first - 1], *d.EigVectors[second - 1]);
         });
     aid.GroupOf.assign(p, 0);
