@@ -341,12 +341,11 @@ private:
     // The grouping aid of the decomposition: its report line, its files, and the suggested
     // components the reconstruction list names by word.
     void Group() {
-        ConsoleProgress progress(err_, bar_, LoadText(txt::GroupingCaption));
-        grouping_ = ComputeGroupingAid(*engine_.Decomposition(), progress);
-        QStringList lines = GroupingReportLines(*grouping_);
-        Print(lines);
-        if (OnlyTrend(grouping_->Groups))
-            Messages().ShowMessage(LoadText(txt::GroupingOnlyTrend), MsgInformation, ButtonsOk);
+        ConsoleProgressRunner runner(err_, bar_);
+        ProgressScope progress(&runner);
+        grouping_ = ComputeGrouping(engine_, report_); // as the program's Grouping command
+        if (!grouping_) throw Failure{QString(), 1};    // it has said why
+        Print(GroupingReportLines(*grouping_));
         const auto list = ParseReconstructList(o_.reconstruct);
         QString notFound;
         if (list &&
