@@ -1,5 +1,7 @@
 // marvolenti-cli --data DIR and --pdf FILE: the numbers of every result window saved as Save
 // data writes them, and every window printed on a page of its own, as Print all does.
+#include "../windows_printing/pdf_pages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -117,28 +119,17 @@ TEST(CliPdf, OnePagePerWindowInsideTheMargins) {
     EXPECT_TRUE(meta.contains(QRegularExpression("Page size:\\s+84[12].* x 595")))
         << meta.toStdString();
 
-    // Page 1 at 20 dpi: ink inside the margins only (2 inches on the left, 1 elsewhere).
-    QProcess raster;
-    raster.start("pdftoppm", {"-r", "20", "-f", "1", "-l", "1", "-png", pdf, dir.path() + "/p"});
-    ASSERT_TRUE(raster.waitForFinished(60000));
-    const QStringList pngs = QDir(dir.path()).entryList({"p*.png"});
-    ASSERT_EQ(pngs.size(), 1);
-    const QImage page(dir.path() + "/" + pngs.first());
-    ASSERT_FALSE(page.isNull());
-    int inkLeft = page.width(), inkRight = -1, inkTop = page.height(), inkBottom = -1;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (qGray(page.pixel(x, y)) < 200) {
-                inkLeft = std::min(inkLeft, x);
-                inkRight = std::max(inkRight, x);
-                inkTop = std::min(inkTop, y);
-                inkBottom = std::max(inkBottom, y);
-            }
-    ASSERT_GE(inkRight, 0) << "an empty page";
-    EXPECT_GE(inkLeft, 2 * 20 - 1);
-    EXPECT_LE(inkRight, page.width() - 20 + 1);
-    EXPECT_GE(inkTop, 20 - 1);
-    EXPECT_LE(inkBottom, page.height() - 20 + 1);
+    // Every page at 20 dpi: ink inside the margins only (2 inches on the left, 1 elsewhere).
+    const QList<QImage> pages = marv::test::PdfPages(pdf, 20);
+    ASSERT_EQ(pages.size(), 7);
+    for (const QImage& page : pages) {
+        const QRect ink = marv::test::InkBounds(page);
+        ASSERT_FALSE(ink.isEmpty()) << "an empty page";
+        EXPECT_GE(ink.left(), 2 * 20 - 1);
+        EXPECT_LE(ink.right(), page.width() - 20 + 1);
+        EXPECT_GE(ink.top(), 20 - 1);
+        EXPECT_LE(ink.bottom(), page.height() - 20 + 1);
+    }
 }
 
 TEST(CliOutputs, BadRequestsFailBeforeComputingAndLeaveNothing) {

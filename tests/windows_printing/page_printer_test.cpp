@@ -1,6 +1,7 @@
 // Pages printed into PDF files and read back: a graph lies inside the margins, orientation
 // and page count follow the setup, text runs over pages, and failures leave no file behind.
 #include "pdf_pages.h"
+#include "shown_graph.h"
 
 #include "graphs/panels/line_graph_panel.h"
 #include "shell/core/texts.h"
@@ -43,20 +44,9 @@ TEST_F(PagePrinter, GraphLiesInsideTheMarginsOfThePage) {
     std::vector<double> series;
     for (int i = 0; i < 200; ++i)
         series.push_back(std::sin(i / 10.0));
-    const TSeriesView view = TSeriesView::Of(series);
-    TGraphOptions options;
-    options.LeftX = options.ViewLeftX = 1;
-    options.RightX = options.ViewRightX = 200;
-    options.LowY = -1.2;
-    options.TopY = 1.2;
-    options.VisibPnt = 200;
-    options.Title = QStringLiteral("Printed sine");
-    QWidget owner;
-    owner.resize(600, 400);
-    TGraphicControl1D panel(&owner);
-    panel.setGeometry(0, 0, 600, 400);
-    owner.show();
-    panel.SetGraph(&options, &view);
+    test::ShownGraph graph(std::move(series), -1.2, 1.2, QSize(600, 400),
+                           QStringLiteral("Printed sine"));
+    TGraphicControl1D& panel = graph.Panel();
 
     const QString pdf = Path("graph.pdf");
     WritePdfPages(pdf,

@@ -3,6 +3,7 @@
 // margins dialog's units, defaults and refusals.
 #include "../shell_dialogs/modal_driver.h"
 #include "pdf_pages.h"
+#include "shown_graph.h"
 
 #include "graphs/panels/line_graph_panel.h"
 #include "shell/core/scripted_services.h"
@@ -295,19 +296,8 @@ TEST_F(Printing, GraphPanelsPopupItemsWork) {
     std::vector<double> series;
     for (int i = 0; i < 100; ++i)
         series.push_back(std::cos(i / 8.0));
-    const TSeriesView view = TSeriesView::Of(series);
-    TGraphOptions options;
-    options.LeftX = options.ViewLeftX = 1;
-    options.RightX = options.ViewRightX = 100;
-    options.LowY = -1.1;
-    options.TopY = 1.1;
-    options.VisibPnt = 100;
-    QWidget owner;
-    owner.resize(500, 300);
-    TGraphicControl1D panel(&owner);
-    panel.setGeometry(0, 0, 500, 300);
-    owner.show();
-    panel.SetGraph(&options, &view);
+    test::ShownGraph graph(std::move(series), -1.1, 1.1, QSize(500, 300));
+    TGraphicControl1D& panel = graph.Panel();
 
     service.InstallPanelCommands();
     emit panel.PopupMenu().aboutToShow();
@@ -342,20 +332,9 @@ TEST_F(Printing, PreviewInBothLanguages) {
     std::vector<double> series;
     for (int i = 0; i < 300; ++i)
         series.push_back(std::sin(i / 15.0) + 0.3 * std::sin(i / 3.0));
-    const TSeriesView view = TSeriesView::Of(series);
-    TGraphOptions options;
-    options.LeftX = options.ViewLeftX = 1;
-    options.RightX = options.ViewRightX = 300;
-    options.LowY = -1.5;
-    options.TopY = 1.5;
-    options.VisibPnt = 300;
-    options.Title = QStringLiteral("Time series");
-    QWidget owner;
-    owner.resize(600, 400);
-    TGraphicControl1D panel(&owner);
-    panel.setGeometry(0, 0, 600, 400);
-    owner.show();
-    panel.SetGraph(&options, &view);
+    test::ShownGraph graph(std::move(series), -1.5, 1.5, QSize(600, 400),
+                           QStringLiteral("Time series"));
+    TGraphicControl1D& panel = graph.Panel();
 
     struct Case {
         Language language;
