@@ -25,11 +25,6 @@ public:
     bool Ask(const QString&, SourceFormat&) override { return true; }
 };
 
-class FirstVariable : public IVariableChooser {
-public:
-    int ChooseVariable(const QStringList&) override { return 0; }
-};
-
 QString WriteSeries(const QTemporaryDir& dir) {
     const QString path = dir.filePath(QStringLiteral("series.dat"));
     QFile file(path);
@@ -45,7 +40,7 @@ void BM_ShowDecomposition(benchmark::State& state) {
     ScriptedMessages messages;
     ScriptedFileDialogs files;
     AcceptFormat format;
-    FirstVariable chooser;
+    FixedVariableChooser chooser{QStringLiteral("1")};
     TPresetStageDialogs dialogs;
     dialogs.Decomposition = TDecompParams{0, kLag, kLag, 1, true, 6};
     TSession session;

@@ -27,11 +27,6 @@ public:
     bool Ask(const QString&, SourceFormat&) override { return true; }
 };
 
-class FirstVariable : public IVariableChooser {
-public:
-    int ChooseVariable(const QStringList&) override { return 0; }
-};
-
 QString Co2Path() {
     return qEnvironmentVariable("MARV_SOURCE_DIR") + QStringLiteral("/examples/co2.dat");
 }
@@ -89,7 +84,7 @@ struct Fixture {
     ScriptedMessages messages;
     ScriptedFileDialogs files;
     AcceptFormat format;
-    FirstVariable chooser;
+    FixedVariableChooser chooser{QStringLiteral("1")};
     TPresetStageDialogs stages;
     TSession session;
     QString shownTitle;

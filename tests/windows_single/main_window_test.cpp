@@ -29,16 +29,11 @@ public:
     bool Ask(const QString&, SourceFormat&) override { return true; }
 };
 
-class FirstVariable : public IVariableChooser {
-public:
-    int ChooseVariable(const QStringList&) override { return 0; }
-};
-
 struct MainFixture {
     ScriptedMessages messages;
     ScriptedFileDialogs files;
     AcceptFormat format;
-    FirstVariable chooser;
+    FixedVariableChooser chooser{QStringLiteral("1")};
     TPresetStageDialogs stageDialogs;
     TSession session;
     TFormMain window{session, Deps()};
